@@ -1,0 +1,110 @@
+#pragma once
+// Base of every behaviour attached to a game object: lifecycle hooks, routines and delayed calls.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Coroutine.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Collision2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // A disabled component gets no per-frame calls; its routines and delayed calls go on.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // Lifecycle, called by the frame loop.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    // Physics callbacks, delivered after each fixed step.
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerStay2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // Routines.
+    CoroutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
+
+    // Delayed calls in game time, keyed by method; they fire on inactive objects too.
+    template <class C> void Invoke(void (C::*method)(), float delay) {
+        InvokeKeyed(KeyOf(method), MakeCall(method), delay, -1.f);
+    }
+    template <class C> void InvokeRepeating(void (C::*method)(), float delay, float interval) {
+        InvokeKeyed(KeyOf(method), MakeCall(method), delay, interval);
+    }
+    template <class C> void CancelInvoke(void (C::*method)()) { CancelInvokeKeyed(KeyOf(method)); }
+    template <class C> bool IsInvoking(void (C::*method)()) const { return IsInvokingKeyed(KeyOf(method)); }
+    void CancelInvoke();
+    bool IsInvoking() const;
+    // Same, under a name of the caller's choice.
+    void InvokeNamed(const std::string& name, std::function<void()> call, float delay, float interval = -1.f) {
+        InvokeKeyed("name:" + name, std::move(call), delay, interval);
+    }
+    void CancelInvokeNamed(const std::string& name) { CancelInvokeKeyed("name:" + name); }
+    bool IsInvokingNamed(const std::string& name) const { return IsInvokingKeyed("name:" + name); }
+
+    bool hasAwoken() const { return awoken_; }
+    bool hasStarted() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    template <class C> static std::string KeyOf(void (C::*method)()) {
+        std::string key(sizeof(method), '\0');
+        std::memcpy(key.data(), &method, sizeof(method));
+        return key;
+    }
+    template <class C> std::function<void()> MakeCall(void (C::*method)()) {
+        C* self = static_cast<C*>(this);
+        return [self, method] { (self->*method)(); };
+    }
+    void InvokeKeyed(std::string key, std::function<void()> call, float delay, float interval);
+    void CancelInvokeKeyed(const std::string& key);
+    bool IsInvokingKeyed(const std::string& key) const;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    size_t updateIndex_ = SIZE_MAX;
+};
+
+}  // namespace engine

@@ -1,0 +1,422 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+namespace {
+struct EngineState {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> updatables;
+    bool updatablesHaveGaps = false;
+    std::vector<Ref<Component>> pendingAwake;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys;
+    int buildDepth = 0;
+    std::unique_ptr<Scene> activeScene;
+    std::unique_ptr<Scene> persistentScene;
+    std::string pendingLoad;
+    std::vector<std::shared_ptr<EngineSystem>> systems;
+};
+
+EngineState& State() {
+    static EngineState state;
+    return state;
+}
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->transform().children()) CollectSubtree(&child->gameObject(), out);
+}
+}  // namespace
+
+std::vector<std::shared_ptr<EngineSystem>>& Engine::systems() { return State().systems; }
+
+void Engine::AddSystem(std::shared_ptr<EngineSystem> system) {
+    auto& list = State().systems;
+    list.push_back(std::move(system));
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+void Engine::RemoveSystem(const EngineSystem* system) {
+    auto& list = State().systems;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == system; }), list.end());
+}
+
+const std::vector<std::unique_ptr<GameObject>>& Engine::objects() { return State().objects; }
+
+Scene& Engine::persistentScene() {
+    auto& state = State();
+    if (!state.persistentScene) state.persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
+    return *state.persistentScene;
+}
+
+Scene* Engine::activeScene() { return State().activeScene.get(); }
+
+void Engine::Guard(const char* what, Component* component, void (Component::*hook)()) {
+    try {
+        (component->*hook)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of '" + component->gameObject().name + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " of '" + component->gameObject().name + "' failed");
+    }
+}
+
+void Engine::Adopt(std::unique_ptr<GameObject> object) { State().objects.push_back(std::move(object)); }
+
+void Engine::Register(Component* component) {
+    auto& state = State();
+    component->updateIndex_ = state.updatables.size();
+    state.updatables.push_back(component);
+    state.pendingStart.emplace_back(component);
+    if (state.buildDepth > 0) {
+        state.pendingAwake.emplace_back(component);
+    } else if (component->gameObject().activeInHierarchy()) {
+        AwakeAndEnable(component);
+    }
+}
+
+void Engine::AwakeAndEnable(Component* component) {
+    if (component->isPendingDestroy()) return;
+    if (State().buildDepth > 0) {
+        State().pendingAwake.emplace_back(component);
+        return;
+    }
+    if (!component->awoken_) {
+        component->awoken_ = true;
+        Guard("Awake", component, &Component::Awake);
+    }
+    if (component->enabled_ && !component->enableCalled_ && component->gameObject().activeInHierarchy() &&
+        !component->isPendingDestroy()) {
+        component->enableCalled_ = true;
+        Guard("OnEnable", component, &Component::OnEnable);
+    }
+}
+
+void Engine::BeginBuild() { ++State().buildDepth; }
+
+void Engine::EndBuild() {
+    auto& state = State();
+    if (state.buildDepth == 0 || --state.buildDepth > 0) return;
+    // Awake may build more objects: drain until nothing is left.
+    while (!state.pendingAwake.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(state.pendingAwake);
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (c && c->gameObject().activeInHierarchy()) AwakeAndEnable(c);
+        }
+    }
+}
+
+bool Engine::isBuilding() { return State().buildDepth > 0; }
+
+GameObject* Engine::Instantiate(const Template& source, Transform* parent) {
+    BeginBuild();
+    GameObject* root = GameObject::Create(source.name + "(Clone)", parent);
+    try {
+        if (source.build) source.build(*root);
+    } catch (const std::exception& e) {
+        Log::Error("Template '" + source.name + "' failed: " + e.what());
+    }
+    EndBuild();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent) {
+    BeginBuild();
+    GameObject* root = GameObject::Create(source.name + "(Clone)", parent);
+    try {
+        if (source.build) source.build(*root);
+    } catch (const std::exception& e) {
+        Log::Error("Template '" + source.name + "' failed: " + e.what());
+    }
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    EndBuild();
+    return root;
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->isPendingDestroy()) return;
+    if (delay > 0) {
+        State().timedDestroys.push_back({Ref<GameObject>(object), double(Time::time()) + delay});
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->pendingDestroy_ = true;
+        for (auto& c : o->components_) c->pendingDestroy_ = true;
+    }
+    State().destroyQueue.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->isPendingDestroy()) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("A transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    component->pendingDestroy_ = true;
+    State().componentDestroyQueue.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject& root = object->transform().root().gameObject();
+    root.AdoptScene(&persistentScene());
+}
+
+void Engine::RunPendingStarts() {
+    auto& state = State();
+    bool progressed = true;
+    while (progressed && !state.pendingStart.empty()) {
+        progressed = false;
+        std::vector<Ref<Component>> batch;
+        batch.swap(state.pendingStart);
+        std::vector<Ref<Component>> waiting;
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c || c->started_ || c->isPendingDestroy()) continue;
+            if (!c->awoken_ || !c->isActiveAndEnabled()) {
+                waiting.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            progressed = true;
+            Guard("Start", c, &Component::Start);
+        }
+        // Keep the waiting ones ahead of those registered by the Start calls.
+        waiting.insert(waiting.end(), state.pendingStart.begin(), state.pendingStart.end());
+        state.pendingStart.swap(waiting);
+    }
+}
+
+namespace {
+template <class Hook>
+void ForEachUpdatable(Hook hook) {
+    auto& list = State().updatables;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->enabled() || !c->hasStarted() || c->isPendingDestroy() ||
+            !c->gameObject().activeInHierarchy())
+            continue;
+        hook(c);
+    }
+}
+}  // namespace
+
+void Engine::DestroyNow(GameObject* object) {
+    auto& state = State();
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->pendingDestroy_ = true;
+        for (auto& c : o->components_) c->pendingDestroy_ = true;
+    }
+    for (GameObject* o : subtree) {
+        for (auto& owned : o->components_) {
+            Component* c = owned.get();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                Guard("OnDisable", c, &Component::OnDisable);
+            }
+            RoutineScheduler::StopAll(c);
+            if (c->awoken_) Guard("OnDestroy", c, &Component::OnDestroy);
+        }
+    }
+    if (Transform* parent = object->transform().parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform()), siblings.end());
+        object->transform().parent_ = nullptr;
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            if (c->updateIndex_ < state.updatables.size() && state.updatables[c->updateIndex_] == c.get()) {
+                state.updatables[c->updateIndex_] = nullptr;
+                state.updatablesHaveGaps = true;
+            }
+        }
+    }
+    std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    std::vector<std::unique_ptr<GameObject>> freed;
+    auto& objects = state.objects;
+    auto split = std::stable_partition(objects.begin(), objects.end(),
+                                       [&](const std::unique_ptr<GameObject>& o) { return !doomed.count(o.get()); });
+    for (auto it = split; it != objects.end(); ++it) freed.push_back(std::move(*it));
+    objects.erase(split, objects.end());
+    freed.clear();
+}
+
+void Engine::FlushDestroys() {
+    auto& state = State();
+    const double now = Time::time();
+    for (auto& timed : state.timedDestroys)
+        if (timed.due <= now && timed.object) Destroy(timed.object.Get());
+    std::erase_if(state.timedDestroys, [&](const EngineState::TimedDestroy& t) { return t.due <= now || !t.object; });
+
+    while (!state.destroyQueue.empty() || !state.componentDestroyQueue.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(state.componentDestroyQueue);
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                Guard("OnDisable", c, &Component::OnDisable);
+            }
+            RoutineScheduler::StopAll(c);
+            if (c->awoken_) Guard("OnDestroy", c, &Component::OnDestroy);
+            if (c->updateIndex_ < state.updatables.size() && state.updatables[c->updateIndex_] == c) {
+                state.updatables[c->updateIndex_] = nullptr;
+                state.updatablesHaveGaps = true;
+            }
+            auto& list = c->gameObject().components_;
+            std::unique_ptr<Component> freed;
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if (it->get() == c) {
+                    freed = std::move(*it);
+                    list.erase(it);
+                    break;
+                }
+            }
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(state.destroyQueue);
+        for (auto& ref : objects)
+            if (GameObject* o = ref.Get()) DestroyNow(o);
+    }
+    if (state.updatablesHaveGaps) {
+        auto& list = state.updatables;
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (size_t i = 0; i < list.size(); ++i) list[i]->updateIndex_ = i;
+        state.updatablesHaveGaps = false;
+    }
+    RoutineScheduler::Sweep();
+}
+
+void Engine::BuildScene(const std::string& name) {
+    auto& state = State();
+    state.activeScene = std::make_unique<Scene>(name);
+    Scene& scene = *state.activeScene;
+    BeginBuild();
+    try {
+        SceneManager::Build(name, scene);
+    } catch (const std::exception& e) {
+        Log::Error("Scene '" + name + "' failed to build: " + e.what());
+    }
+    EndBuild();
+    for (auto& system : std::vector(state.systems)) system->SceneLoaded(scene);
+}
+
+void Engine::UnloadActiveScene() {
+    auto& state = State();
+    if (!state.activeScene) return;
+    Scene* old = state.activeScene.get();
+    for (auto& system : std::vector(state.systems)) system->SceneUnloading(*old);
+    // Hooks of dying objects may make new ones in the old scene: repeat until it is empty.
+    for (int pass = 0; pass < 8; ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& o : state.objects)
+            if (o->scene() == old && !o->transform().parent()) roots.emplace_back(o.get());
+        if (roots.empty()) break;
+        for (auto& ref : roots)
+            if (GameObject* o = ref.Get()) DestroyNow(o);
+    }
+    FlushDestroys();
+    state.activeScene.reset();
+}
+
+void Engine::LoadPendingScene() {
+    auto& state = State();
+    if (state.pendingLoad.empty()) return;
+    const std::string name = std::move(state.pendingLoad);
+    state.pendingLoad.clear();
+    UnloadActiveScene();
+    BuildScene(name);
+}
+
+void Engine::RequestLoad(const std::string& name) { State().pendingLoad = name; }
+bool Engine::hasPendingLoad() { return !State().pendingLoad.empty(); }
+
+void Engine::Tick(float realDeltaSeconds) {
+    auto& state = State();
+    Time::frameCount_++;
+    Time::unscaledDeltaTime_ = realDeltaSeconds;
+    Time::realtime_ += realDeltaSeconds;
+    Time::deltaTime_ = std::min(realDeltaSeconds, Time::maximumDeltaTime_) * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+
+    for (auto& system : std::vector(state.systems)) system->BeginFrame();
+    RunPendingStarts();
+
+    Time::accumulator_ += Time::deltaTime_;
+    const double step = Time::fixedDeltaTime_;
+    int steps = 0;
+    while (step > 0 && Time::accumulator_ + 1e-9 >= step && steps < 8) {
+        Time::inFixedStep_ = true;
+        Time::fixedTime_ += step;
+        ForEachUpdatable([](Component* c) { Guard("FixedUpdate", c, &Component::FixedUpdate); });
+        for (auto& system : std::vector(state.systems)) system->FixedStep();
+        RoutineScheduler::ResumeDue(WaitKind::FixedStep);
+        Time::inFixedStep_ = false;
+        Time::accumulator_ -= step;
+        ++steps;
+    }
+    if (steps == 8 && Time::accumulator_ >= step) Time::accumulator_ = std::fmod(Time::accumulator_, step);
+    if (Time::accumulator_ < 0) Time::accumulator_ = 0;
+
+    RunPendingStarts();
+    ForEachUpdatable([](Component* c) { Guard("Update", c, &Component::Update); });
+    RoutineScheduler::ResumeDue(WaitKind::NextFrame);
+    DelayedCalls::FireDue();
+    ForEachUpdatable([](Component* c) { Guard("LateUpdate", c, &Component::LateUpdate); });
+    for (auto& system : std::vector(state.systems)) system->Render();
+    RoutineScheduler::ResumeDue(WaitKind::EndOfFrame);
+    for (auto& system : std::vector(state.systems)) system->EndFrame();
+    FlushDestroys();
+    LoadPendingScene();
+}
+
+void Engine::Reset() {
+    auto& state = State();
+    state.pendingLoad.clear();
+    UnloadActiveScene();
+    for (int pass = 0; pass < 8 && !state.objects.empty(); ++pass) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& o : state.objects)
+            if (!o->transform().parent()) roots.emplace_back(o.get());
+        for (auto& ref : roots)
+            if (GameObject* o = ref.Get()) DestroyNow(o);
+        FlushDestroys();
+    }
+    state.persistentScene.reset();
+    state.pendingAwake.clear();
+    state.pendingStart.clear();
+    state.destroyQueue.clear();
+    state.componentDestroyQueue.clear();
+    state.timedDestroys.clear();
+    state.buildDepth = 0;
+    RoutineScheduler::Clear();
+    DelayedCalls::Clear();
+    for (auto& system : std::vector(state.systems)) system->Reset();
+    Time::Reset();
+    SceneManager::ClearQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Numbers carried in object names: "2.5,3,1_Floor" holds the fields 2.5, 3 and 1 before the first underscore.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class NameParams {
+public:
+    // The comma-separated fields before the first underscore; a field that does not read is 0.
+    static std::vector<float> Fields(const std::string& name);
+    // Field at index; 0 when the name has fewer fields.
+    static float Field(const std::string& name, size_t index);
+    // A whole text read as a number with a point as decimal mark; false when it does not read.
+    static bool TryParseFloat(const std::string& text, float& value);
+    static bool TryParseInt(const std::string& text, int& value);
+};
+
+}  // namespace engine
