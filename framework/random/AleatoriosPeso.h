@@ -1,6 +1,7 @@
 #pragma once
 // A bag of values drawn at random, each with a weight equal to its number of copies.
 #include <cassert>
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Random.h"

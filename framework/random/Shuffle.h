@@ -1,5 +1,6 @@
 #pragma once
 // Reorders lists, arrays and strings at random with the engine generator.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
+#include <utility>
+
 namespace Utilidades {
 namespace {
 constexpr unsigned char kLatin1Prefijo = 0xC3;  // UTF-8 lead byte of U+00C0..U+00FF
