@@ -1,12 +1,12 @@
 #include "framework/words/PalabrasJuegos.h"
 
+#include <utility>
+
 #include "framework/random/Shuffle.h"
 #include "framework/words/PalabrasEn.h"
 #include "framework/words/PalabrasEs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-
-#include <utility>
 
 namespace Utilidades {
 namespace {

@@ -56,8 +56,7 @@ TEST(Shuffle, ArrayShufflesInPlaceAndReturnsTheSameObject) {
     EXPECT_EQ(arr, MezclaEsperada(Secuencia(20), 12));
 }
 
-// Every step draws from [0, n), so the draws must match the reference for many seeds
-// (a Fisher-Yates [i, n) draw would diverge on the first seed or so).
+// Drawing j from [i, n) instead of [0, n) would part from the reference within a few seeds.
 TEST(Shuffle, FollowsTheWholeRangeSwapRule) {
     for (uint64_t semilla = 1; semilla <= 50; ++semilla) {
         std::vector<int> arr = Secuencia(6);
