@@ -1,0 +1,132 @@
+// Lifecycle order, activation, components enabled and disabled, frame and fixed-step timing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class FixedCounter : public Component {
+public:
+    int fixedSteps = 0;
+    float deltaSeenInFixed = 0;
+    void FixedUpdate() override {
+        ++fixedSteps;
+        deltaSeenInFixed = Time::deltaTime();
+    }
+};
+
+class LifecycleTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeInsideInstantiateStartAfterCallBeforeFirstUpdate) {
+    auto made = MakeTemplate("Thing", [](GameObject& root) { root.AddComponent<Recorder>(); });
+    Instantiate(*made);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, FieldsSetByTheBuilderAreSeenInAwake) {
+    auto made = MakeTemplate("Thing", [](GameObject& root) { root.AddComponent<Recorder>()->label = "built"; });
+    Instantiate(*made);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "built.Awake");
+}
+
+TEST_F(LifecycleTest, ObjectCreatedInactiveStartsOnlyWhenActivated) {
+    GameObject* object = Make("Sleeper");
+    object->SetActive(false);
+    object->AddComponent<Recorder>();
+    StepFrames(3);
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    StepFrames(1);
+    EXPECT_EQ(journal.back(), "r.Update");
+    object->SetActive(false);
+    EXPECT_EQ(journal.back(), "r.OnDisable");
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdate) {
+    auto* recorder = Make("A")->AddComponent<Recorder>();
+    StepFrames(1);
+    recorder->SetEnabled(false);
+    journal.clear();
+    StepFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{}));
+    recorder->SetEnabled(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ChildOfInactiveParentIsInactiveInHierarchy) {
+    GameObject* parent = Make("Parent");
+    GameObject* child = Make("Child", &parent->transform());
+    child->AddComponent<Recorder>();
+    parent->SetActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(journal.back(), "r.OnDisable");
+    parent->SetActive(true);
+    EXPECT_EQ(journal.back(), "r.OnEnable");
+}
+
+TEST_F(LifecycleTest, FixedStepsCarryTheRemainder) {
+    auto* counter = Make("Fixed")->AddComponent<FixedCounter>();
+    StepFrames(1, 0.05f);
+    EXPECT_EQ(counter->fixedSteps, 2);
+    StepFrames(1, 0.05f);  // 0.01 carried + 0.05 = three steps
+    EXPECT_EQ(counter->fixedSteps, 5);
+    EXPECT_FLOAT_EQ(counter->deltaSeenInFixed, 0.02f);
+}
+
+TEST_F(LifecycleTest, AtMostEightFixedStepsPerFrame) {
+    auto* counter = Make("Fixed")->AddComponent<FixedCounter>();
+    StepFrames(1, 0.3f);
+    EXPECT_EQ(counter->fixedSteps, 8);
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroStopsGameTimeNotRealTime) {
+    StepFrames(10, 0.1f);
+    const float game = Time::time();
+    Time::SetTimeScale(0);
+    StepFrames(10, 0.1f);
+    EXPECT_FLOAT_EQ(Time::time(), game);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0f, 1e-4);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.f);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedAndRemovedAtRunTime) {
+    GameObject* object = Make("A");
+    auto* recorder = object->AddComponent<Recorder>();
+    StepFrames(1);
+    Destroy(recorder);
+    EXPECT_NE(object->GetComponent<Recorder>(), recorder);  // pending: already invisible to lookups
+    StepFrames(1);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(journal.back(), "r.OnDestroy");
+}
