@@ -122,9 +122,11 @@ void PalabrasJuegos::PrintContadorLetras() const {
             if (longitud < kLongitudesContadas) ++porLongitud[longitud];
         }
     }
-    std::string linea = "TOTAL: " + std::to_string(total) + " :: ";
+    // Built with append calls: g++ 12 warns falsely on chains of string concatenation here.
+    std::string linea = "TOTAL: ";
+    linea.append(std::to_string(total)).append(" :: ");
     for (int l = 0; l < kLongitudesContadas; ++l) {
-        linea += "(" + std::to_string(l) + ")=" + std::to_string(porLongitud[l]) + " ";
+        linea.append("(").append(std::to_string(l)).append(")=").append(std::to_string(porLongitud[l])).append(" ");
     }
     engine::Log::Message(linea);
 }

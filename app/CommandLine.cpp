@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+template <class Number>
+bool ReadNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: partygames [options]\n"
+           "  --headless            run without a window\n"
+           "  --scene NAME          start in this scene (default: the start screen)\n"
+           "  --frames N            run N frames, then exit\n"
+           "  --seed S              seed the random generator (default: from entropy)\n"
+           "  --mode M              single, device or wifi\n"
+           "  --players N           number of human players\n"
+           "  --bots N              number of bots\n"
+           "  --level N             level to play\n"
+           "  --script FILE         feed timed input from FILE (one JSON object a line)\n"
+           "  --screenshot FILE     write the last frame as a PNG\n"
+           "  --data-dir DIR        keep saved data in DIR\n"
+           "  --keep-running        do not end a headless run when a game ends\n"
+           "  --help                show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](const std::string& message) {
+        result.error = message;
+        return result;
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--keep-running") {
+            o.keepRunning = true;
+        } else if (arg == "--scene" || arg == "--script" || arg == "--screenshot" || arg == "--data-dir" ||
+                   arg == "--mode") {
+            if (!value(text) || text.empty()) return fail(arg + " needs a value");
+            if (arg == "--scene") o.scene = text;
+            if (arg == "--script") o.script = text;
+            if (arg == "--screenshot") o.screenshot = text;
+            if (arg == "--data-dir") o.dataDir = text;
+            if (arg == "--mode") {
+                if (text != "single" && text != "device" && text != "wifi")
+                    return fail("--mode must be single, device or wifi, not '" + text + "'");
+                o.mode = text;
+            }
+        } else if (arg == "--frames") {
+            long frames = 0;
+            if (!value(text) || !ReadNumber(text, frames) || frames < 0)
+                return fail("--frames needs a whole number of frames, 0 or more");
+            o.frames = frames;
+        } else if (arg == "--seed") {
+            unsigned long long seed = 0;
+            if (!value(text) || !ReadNumber(text, seed)) return fail("--seed needs a whole number, 0 or more");
+            o.seed = seed;
+        } else if (arg == "--players" || arg == "--bots" || arg == "--level") {
+            int number = 0;
+            if (!value(text) || !ReadNumber(text, number) || number < 0)
+                return fail(arg + " needs a whole number, 0 or more");
+            if (arg == "--players") o.players = number;
+            if (arg == "--bots") o.bots = number;
+            if (arg == "--level") o.level = number;
+        } else {
+            return fail("unknown option '" + arg + "' (see --help)");
+        }
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The program's options, read from argv; a malformed option yields a one-line message.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool keepRunning = false;
+    std::string scene;
+    long frames = -1;  // -1: until the program is told to end
+    std::optional<unsigned long long> seed;
+    std::string script;
+    std::string screenshot;
+    std::string dataDir;
+    std::string mode;  // single, device or wifi; empty keeps the default
+    std::optional<int> players;
+    std::optional<int> bots;
+    std::optional<int> level;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line read
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace app

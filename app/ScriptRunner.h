@@ -1,0 +1,55 @@
+#pragma once
+// Timed input from a file, one JSON object a line, fed each frame through the input injection calls.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Types.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+class ScriptRunner : public engine::EngineSystem {
+public:
+    // Runs one step of the script; returns an error text, or empty when the step is fine.
+    using Action = std::function<std::string(const nlohmann::json& step)>;
+    // Finds the screen point (pixels, y up) at the centre of an object, if it is on screen.
+    using Locator = std::function<std::optional<engine::Vector2>(engine::GameObject&)>;
+
+    ScriptRunner();
+    // Reads and checks every line; on failure returns "LINE: reason" and keeps nothing.
+    std::string Load(const std::string& text);
+    std::string LoadFile(const std::string& path);
+    // Extra step kinds, keyed by the JSON member that names them (seat buttons, sticks...).
+    void AddAction(const std::string& member, Action action);
+    void SetLocator(Locator locator) { locator_ = std::move(locator); }
+
+    int order() const override { return -200; }
+    void BeginFrame() override;
+    bool finished() const { return next_ >= steps_.size() && waitFrames_ == 0 && !pendingTapUp_; }
+    // Errors met while running (a tap on an object that is not there); logged as they happen.
+    const std::vector<std::string>& runtimeErrors() const { return runtimeErrors_; }
+
+private:
+    std::string CheckStep(const nlohmann::json& step) const;
+    void Execute(const nlohmann::json& step, size_t line);
+
+    std::vector<std::pair<size_t, nlohmann::json>> steps_;
+    std::map<std::string, Action> actions_;
+    Locator locator_;
+    size_t next_ = 0;
+    long waitFrames_ = 0;
+    std::optional<engine::Vector2> pendingTapUp_;
+    std::vector<std::string> runtimeErrors_;
+};
+
+}  // namespace app
