@@ -67,6 +67,8 @@ public:
 
     // Counts changes to this transform's own values; modules compare it to see what moved.
     uint64_t version() const { return version_; }
+    // Counts re-parentings anywhere; modules compare it to see when a hierarchy may have changed shape.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 private:
     friend class GameObject;
@@ -78,6 +80,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -32,7 +32,8 @@ public:
     // A shape filled only in part: horizontally/vertically from one side, or radially, by `amount` 0..1.
     virtual void FillShapePart(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
                                int fillMethod, int fillOrigin, float amount) = 0;
-    // Text laid out in a box; several lines split at '\n'; `pixelSize` is the font height.
+    // Text laid out in a box; several lines split at '\n'; `pixelSize` is the font height
+    // (the em size: a line takes about 1.17 times it).
     virtual void DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
                           Color color, TextAlign align) = 0;
     // One colour emoji glyph (or any UTF-8 cluster the emoji font has) scaled to `size` pixels, tinted.
@@ -53,6 +54,9 @@ public:
 namespace FillMethod {
 constexpr int Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4;
 }
+// Radial fills sweep clockwise; their origins number the corners (Radial90: bottom-left, top-left,
+// top-right, bottom-right), edges (Radial180: bottom, left, top, right) or start (Radial360: bottom,
+// right, top, left) from 0 to 3.
 namespace FillOrigin {
 constexpr int LeftOrBottom = 0, RightOrTop = 1;
 }

@@ -1,0 +1,68 @@
+#pragma once
+// Fonts and rendered text for one SDL renderer: white lines of DejaVu Sans and colour emoji glyphs,
+// kept as textures keyed by text and size (colour is applied when drawing) and freed when unused.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Types.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlTextCache {
+public:
+    struct Glyphs {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw
+        Vector2 size{0, 0};              // pixels, at `renderedSize`
+        int renderedSize = 0;            // the font size it was rendered at
+    };
+
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // One line of white text at a font size (em height in pixels); very large sizes come back smaller.
+    Glyphs TextLine(const std::string& utf8, int pixelSize);
+    // One emoji cluster fitted inside a box of pixels (keeping its shape), or at full size when smaller.
+    Glyphs Emoji(const std::string& utf8, Vector2 box);
+    // Width of a line and the distance between lines, in pixels at this font size.
+    Vector2 MeasureLine(const std::string& utf8, int pixelSize);
+    float LineSkip(int pixelSize);
+    // Called once per frame; frees textures that went unused for a while.
+    void NextFrame();
+
+    static constexpr int kLargestRenderedSize = 256;
+    static constexpr int kEmojiBitmapSize = 109;
+
+private:
+    struct Entry {
+        SDL_Texture* texture;
+        Vector2 size;
+        int renderedSize;
+        uint64_t lastUsed;
+    };
+    TTF_Font* TextFont(int pixelSize);
+    TTF_Font* EmojiFont();
+    Glyphs Find(const std::string& key);
+    Glyphs Store(const std::string& key, SDL_Surface* surface, int renderedSize, bool smoothScaling);
+    // The emoji font's full-size bitmap of a cluster; null when the font or the glyph is missing.
+    SDL_Surface* EmojiBitmap(const std::string& utf8);
+
+    SDL_Renderer* renderer_;
+    bool ttfReady_ = false;
+    std::unordered_map<int, TTF_Font*> textFonts_;
+    TTF_Font* emojiFont_ = nullptr;
+    bool emojiFontTried_ = false;
+    std::unordered_map<std::string, Entry> textures_;
+    std::unordered_map<std::string, SDL_Surface*> emojiBitmaps_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

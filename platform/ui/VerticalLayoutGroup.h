@@ -1,0 +1,16 @@
+#pragma once
+// Stacks the children top to bottom, each at its own height, `spacing` apart.
+#include "platform/ui/LayoutGroup.h"
+
+namespace engine {
+
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0;
+    // Children take the full inner width; off, they keep their own width at the left edge.
+    bool childControlWidth = true;
+
+    void ApplyLayout() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+
+using engine::Input;
+using engine::KeyCode;
+using engine::SdlWindow;
+using engine::TouchPhase;
+using engine::Vector2;
+
+namespace {
+
+// A real window on SDL's display-less driver; events are pushed the way the system would send them.
+class SdlWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        Input::Reset();
+        window = SdlWindow::Open();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        Input::Reset();
+        Input::SetMouseIsTouch(true);
+    }
+    void Push(SDL_Event event) {
+        event.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&event);
+    }
+    void MouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(window->sdlWindow());
+        event.button.button = button;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        Push(event);
+    }
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        Push(event);
+    }
+    // Lets the window read its events, then applies them as the frame loop would.
+    bool NextFrame() {
+        const bool quit = window->PumpEvents();
+        Input::BeginFrame();
+        return quit;
+    }
+    static void ExpectNear(Vector2 actual, Vector2 expected) {
+        EXPECT_NEAR(actual.x, expected.x, 1.f);
+        EXPECT_NEAR(actual.y, expected.y, 1.f);
+    }
+
+    std::unique_ptr<SdlWindow> window;
+};
+
+TEST_F(SdlWindowTest, OpensAtTheDrawingSize) {
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Screen::height(), 720);
+    EXPECT_EQ(window->painter().width(), 1280);
+    EXPECT_EQ(window->painter().height(), 720);
+    window->painter().Clear(engine::Color::red());
+    const auto pixels = window->painter().ReadPixels();
+    ASSERT_EQ(pixels.size(), size_t(1280) * 720 * 4);
+    EXPECT_EQ(pixels[0], 255);
+    EXPECT_EQ(pixels[1], 0);
+    window->Present();
+}
+
+TEST_F(SdlWindowTest, MouseActsAsFingerZeroWithYUp) {
+    MouseButton(true, 100, 20);
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    ExpectNear(Input::GetTouch(0).position, {100, 700});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    MouseButton(false, 100, 20);
+    NextFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(SdlWindowTest, PositionsAreTakenInsideTheLetterbox) {
+    SDL_SetWindowSize(window->sdlWindow(), 1000, 1000);
+    // The picture is 1000 x 562.5, between bars of 218.75 above and below.
+    MouseButton(true, 500, 219);
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    ExpectNear(Input::GetTouch(0).position, {640, 720});
+    MouseButton(false, 500, 219);
+    NextFrame();
+}
+
+TEST_F(SdlWindowTest, TouchesGetSmallIdsAndTheMouseStopsBeingAFinger) {
+    Finger(SDL_FINGERDOWN, 7001, 0.25f, 0.5f);
+    Finger(SDL_FINGERDOWN, 9002, 0.75f, 0.25f);
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    ExpectNear(Input::GetTouch(0).position, {320, 360});
+    ExpectNear(Input::GetTouch(1).position, {960, 540});
+
+    Finger(SDL_FINGERUP, 7001, 0.25f, 0.5f);
+    NextFrame();
+    NextFrame();
+    // The freed number is reused by the next finger.
+    Finger(SDL_FINGERDOWN, 1234, 0.5f, 0.5f);
+    NextFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+
+    MouseButton(true, 10, 10);
+    NextFrame();
+    EXPECT_EQ(Input::touchCount(), 2) << "no mouse finger once touches are in use";
+    EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+TEST_F(SdlWindowTest, KeysAndClosing) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    Push(key);
+    key.key.keysym.sym = SDLK_d;
+    Push(key);
+    key.key.repeat = 1;
+    key.key.keysym.sym = SDLK_SPACE;
+    Push(key);
+    EXPECT_FALSE(NextFrame());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "held-key repeats are not presses";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_TRUE(NextFrame());
+    EXPECT_TRUE(NextFrame()) << "closing stays asked for";
+}
+
+}  // namespace
