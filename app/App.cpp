@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ObjectLocator.h"
+#include "app/PainterCapture.h"
 #include "app/SceneRegistry.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -14,6 +16,18 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/services/Url.h"
+#include "platform/ui/UiSystem.h"
+
+#include <SDL2/SDL_timer.h>
 
 namespace app {
 namespace {
@@ -36,13 +50,51 @@ std::string FirstScene() {
     return "Vacia";
 }
 
-int RunHeadless(const Options& options, ScriptRunner* script) {
+// Runs fixed 1/60 s frames, drawing offscreen only when a screenshot is wanted.
+int RunHeadless(const Options& options) {
+    std::unique_ptr<engine::SdlPainter> offscreen;
+    if (!options.screenshot.empty()) {
+        offscreen = engine::SdlPainter::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+        if (!offscreen) return Fail("cannot make an offscreen picture for --screenshot");
+        engine::Graphics::SetPainter(offscreen.get());
+        ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(*offscreen));
+    }
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         engine::Engine::Tick(kHeadlessFrame);
         if (engine::SceneManager::quitRequested()) break;
     }
-    (void)script;
-    return 0;
+    int status = 0;
+    if (offscreen && !offscreen->SavePng(options.screenshot)) status = Fail("cannot write " + options.screenshot);
+    ScreenCapture::SetCurrent(nullptr);
+    engine::Graphics::SetPainter(nullptr);
+    return status;
+}
+
+// Runs the window until it is closed, the program quits, or --frames is reached.
+int RunWindow(const Options& options) {
+    auto window = engine::SdlWindow::Open();
+    if (!window) return Fail("cannot open a window (no display?); use --headless");
+    engine::Graphics::SetPainter(&window->painter());
+    ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(window->painter()));
+    engine::Url::SetProvider(std::make_shared<engine::SdlUrlOpener>());
+    engine::AudioSystem::Install(std::make_unique<engine::SdlAudioDevice>());
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (window->PumpEvents()) break;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const float dt = float(double(now - last) / frequency);
+        last = now;
+        engine::Engine::Tick(dt > 0.25f ? 0.25f : dt);
+        window->Present();
+        if (engine::SceneManager::quitRequested()) break;
+    }
+    int status = 0;
+    if (!options.screenshot.empty() && !window->painter().SavePng(options.screenshot))
+        status = Fail("cannot write " + options.screenshot);
+    ScreenCapture::SetCurrent(nullptr);
+    engine::Graphics::SetPainter(nullptr);
+    return status;
 }
 }  // namespace
 
@@ -61,6 +113,8 @@ int Run(int argc, char** argv) {
     if (options.headless) engine::Log::SetMinimumEchoLevel(engine::LogLevel::Warning);
 
     engine::InputSystem::Install();
+    engine::RenderSystem::Install();
+    engine::UiSystem::Install();
     RegisterScenes();
 
     const std::string scene = options.scene.empty() ? FirstScene() : options.scene;
@@ -70,15 +124,14 @@ int Run(int argc, char** argv) {
     std::shared_ptr<ScriptRunner> script;
     if (!options.script.empty()) {
         script = std::make_shared<ScriptRunner>();
+        script->SetLocator(LocateOnScreen);
         if (std::string problem = script->LoadFile(options.script); !problem.empty())
             return Fail("script " + options.script + " line " + problem);
         engine::Engine::AddSystem(script);
     }
 
-    if (!options.headless) return Fail("the window is not available in this build yet; use --headless");
-
     engine::SceneManager::LoadSceneNow(scene);
-    const int status = RunHeadless(options, script.get());
+    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
     engine::Engine::Reset();
     return status;
 }

@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/ui/DemoScene.h"
 
 namespace app {
 
@@ -8,6 +9,8 @@ void RegisterScenes() {
     using engine::SceneManager;
     // An empty scene: a blank canvas for scripted runs and for checking the program starts.
     SceneManager::Register("Vacia", [](engine::Scene&) {});
+    // Shapes, texts, an emoji, a trail, a stick and two buttons: a check that drawing and input work.
+    SceneManager::Register("Demo", engine::BuildDemoScene);
 }
 
 }  // namespace app

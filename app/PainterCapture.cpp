@@ -1,0 +1,29 @@
+#include "app/PainterCapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/DataFolders.h"
+#include "platform/sdl/SdlPainter.h"
+
+namespace app {
+
+std::vector<unsigned char> PainterCapture::CapturePng() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = engine::DataFolders::cache();
+    fs::create_directories(folder, error);
+    const fs::path file = folder / "capture.tmp.png";
+    if (!painter_.SavePng(file.string())) {
+        engine::Log::Warning("The screen could not be captured");
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(file, error);
+    return bytes;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void PhysicsSystem::FixedStep() {
+    const float dt = Time::fixedDeltaTime();
+    for (PhysicsWorld* world : PhysicsWorld::Live()) world->Step(dt);
+}
+
+void PhysicsSystem::SceneUnloading(Scene& scene) {
+    // Objects kept across the load leave the old world before it is freed.
+    if (PhysicsWorld* world = scene.FindData<PhysicsWorld>()) world->MigrateStrays();
+}
+
+void PhysicsSystem::Reset() { Physics2D::ResetSettings(); }
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/physics/RaycastHit2D.h"
+
+#include "platform/physics/Collider2D.h"
+
+namespace engine {
+
+Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
+
+}  // namespace engine
