@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GlobalState.h"
+#include "app/SeatScriptActions.h"
 #include "app/ObjectLocator.h"
 #include "app/PainterCapture.h"
 #include "app/SceneRegistry.h"
@@ -125,11 +127,13 @@ int Run(int argc, char** argv) {
     if (!options.script.empty()) {
         script = std::make_shared<ScriptRunner>();
         script->SetLocator(LocateOnScreen);
+        AddSeatActions(*script);
         if (std::string problem = script->LoadFile(options.script); !problem.empty())
             return Fail("script " + options.script + " line " + problem);
         engine::Engine::AddSystem(script);
     }
 
+    if (std::string problem; !PrepareGlobalState(options, problem)) return Fail(problem);
     engine::SceneManager::LoadSceneNow(scene);
     const int status = options.headless ? RunHeadless(options) : RunWindow(options);
     engine::Engine::Reset();

@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "platform/core/SceneManager.h"
+#include "framework/playground/PruebaMarco.h"
 #include "platform/ui/DemoScene.h"
 
 namespace app {
@@ -11,6 +12,9 @@ void RegisterScenes() {
     SceneManager::Register("Vacia", [](engine::Scene&) {});
     // Shapes, texts, an emoji, a trail, a stick and two buttons: a check that drawing and input work.
     SceneManager::Register("Demo", engine::BuildDemoScene);
+    // The players' seats with buttons (or sticks) and scoreboards that count every press.
+    SceneManager::Register("PruebaMarco", BuildPruebaMarcoScene);
+    SceneManager::Register("PruebaMarcoJoystick", BuildPruebaMarcoJoystickScene);
 }
 
 }  // namespace app

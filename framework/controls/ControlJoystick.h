@@ -32,6 +32,8 @@ public:
 
     // The stick of a slot (tests and layouts); null when the slot has none.
     engine::Joystick* JoystickDeAsiento(int asiento) const;
+    // The stick of a player (scripted runs); null for a player without a seat.
+    engine::Joystick* JoystickDeJugador(int indice) const { return JoystickDeAsiento(AsientoDe(indice, "JoystickDeJugador")); }
     int NumeroMandos() const { return numeroMandos; }
 
 private:
