@@ -157,11 +157,12 @@ std::vector<Vector2> ShapeMesh::Triangulate(const std::vector<Vector2>& outline)
     return triangles;
 }
 
-std::vector<Vector2> ShapeMesh::Fill(const ShapeStyle& style, Vector2 pixelSize) {
+std::vector<Vector2> ShapeMesh::Fill(const ShapeStyle& style, Vector2 pixelSize, float screenDegrees) {
     std::vector<Vector2> outline = Outline(style, pixelSize);
     if (style.kind == ShapeKind::Polygon) return Triangulate(outline);
-    // Every other shape is convex. Triangles zig-zag across it rather than fan out from one corner:
-    // software rasterisers visit each triangle's bounding box, and long thin fan blades waste most of it.
+    // Every other shape is convex. Triangles zig-zag across it in bands level on the screen rather than
+    // fan out from one corner: software rasterisers visit each triangle's bounding box, and long thin
+    // or slanted triangles waste most of it.
     std::vector<Vector2> triangles;
     if (outline.size() < 3) return triangles;
     if (outline.size() <= 4) {
@@ -169,6 +170,20 @@ std::vector<Vector2> ShapeMesh::Fill(const ShapeStyle& style, Vector2 pixelSize)
             triangles.insert(triangles.end(), {outline[0], outline[i], outline[i + 1]});
         return triangles;
     }
+    const float radians = screenDegrees * Mathf::Deg2Rad;
+    const Vector2 screenUp{std::sin(radians), std::cos(radians)};  // unit-space direction that ends up on top
+    // Start from the edge nearest the top of the screen, its two ends walking down either side.
+    const size_t n = outline.size();
+    size_t topEdgeEnd = 0;
+    float highest = -Mathf::Infinity;
+    for (size_t i = 0; i < n; ++i) {
+        const float height = Vec2::Dot((outline[(i + n - 1) % n] + outline[i]) * pixelSize, screenUp);
+        if (height > highest) {
+            highest = height;
+            topEdgeEnd = i;
+        }
+    }
+    std::rotate(outline.begin(), outline.begin() + long(topEdgeEnd), outline.end());
     size_t left = 0, right = outline.size() - 1;
     for (bool fromLeft = true; right - left >= 2; fromLeft = !fromLeft) {
         if (fromLeft) {

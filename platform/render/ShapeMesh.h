@@ -19,8 +19,8 @@ public:
     static std::vector<Vector2> Outline(const ShapeStyle& style, Vector2 pixelSize);
     // Triangles (three points each) covering a simple polygon, convex or not, either winding.
     static std::vector<Vector2> Triangulate(const std::vector<Vector2>& outline);
-    // The whole shape as unit-space triangles.
-    static std::vector<Vector2> Fill(const ShapeStyle& style, Vector2 pixelSize);
+    // The whole shape as unit-space triangles, laid out for drawing turned `screenDegrees`.
+    static std::vector<Vector2> Fill(const ShapeStyle& style, Vector2 pixelSize, float screenDegrees = 0.f);
     // The part of the shape shown at `amount` (0..1) of a fill method (see FillMethod). Origins:
     // Horizontal/Vertical: FillOrigin::LeftOrBottom or RightOrTop. Radial fills sweep clockwise:
     // Radial90 about a corner, 0..3 = bottom-left, top-left, top-right, bottom-right;

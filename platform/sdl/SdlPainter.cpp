@@ -135,7 +135,7 @@ void SdlPainter::FillShape(const ShapeStyle& style, Vector2 center, Vector2 size
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
-    std::vector<Vector2> triangles = ShapeMesh::Fill(style, size);
+    std::vector<Vector2> triangles = ShapeMesh::Fill(style, size, degrees);
     ShapeMesh::PlaceOnScreen(triangles, center, size, degrees, flipX, flipY);
     SubmitTriangles(triangles, color);
 }

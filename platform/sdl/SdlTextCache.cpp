@@ -24,6 +24,13 @@ void ReportMissing(const char* path, bool& reported) {
     Log::Error(std::string("Font not available, text is not drawn: ") + path + " (" + TTF_GetError() + ")");
 }
 bool textFontReported = false;
+
+// "kind size:text", built by appending (g++ 12 warns wrongly about chains of string +).
+std::string CacheKey(const char* kind, const std::string& size, const std::string& text) {
+    std::string key(kind);
+    key.append(size).append(":").append(text);
+    return key;
+}
 bool emojiFontReported = false;
 
 }  // namespace
@@ -84,7 +91,7 @@ SdlTextCache::Glyphs SdlTextCache::Store(const std::string& key, SDL_Surface* su
 
 SdlTextCache::Glyphs SdlTextCache::TextLine(const std::string& utf8, int pixelSize) {
     const int rendered = std::clamp(pixelSize, 1, kLargestRenderedSize);
-    const std::string key = "t" + std::to_string(rendered) + ":" + utf8;
+    const std::string key = CacheKey("t", std::to_string(rendered), utf8);
     if (Glyphs cached = Find(key); cached.texture) return cached;
     TTF_Font* font = TextFont(rendered);
     if (!font || utf8.empty()) return {};
@@ -104,11 +111,11 @@ SdlTextCache::Glyphs SdlTextCache::Emoji(const std::string& utf8, Vector2 box) {
     const int width = std::max(1, int(std::lround(float(full->w) * fit)));
     const int height = std::max(1, int(std::lround(float(full->h) * fit)));
     if (fit >= 1.f) {
-        const std::string key = "e:" + utf8;
+        const std::string key = CacheKey("e", "", utf8);
         if (Glyphs cached = Find(key); cached.texture) return cached;
         return Store(key, full, kEmojiBitmapSize, true);
     }
-    const std::string key = "e" + std::to_string(width) + "x" + std::to_string(height) + ":" + utf8;
+    const std::string key = CacheKey("e", std::to_string(width) + "x" + std::to_string(height), utf8);
     if (Glyphs cached = Find(key); cached.texture) return cached;
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, full->format->format);
     if (!small) return {};

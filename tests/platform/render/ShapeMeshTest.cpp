@@ -64,11 +64,14 @@ TEST(ShapeMeshTest, ShapesCoverTheirArea) {
          1e-5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto triangles = ShapeMesh::Fill(c.style, c.pixels);
-        EXPECT_EQ(triangles.size() % 3, 0u);
-        EXPECT_NEAR(TrianglesArea(triangles), c.area, c.tolerance);
-        EXPECT_TRUE(AllInside(triangles, {-0.5f, -0.5f}, {0.5f, 0.5f}));
+        // The triangles are laid out differently for a turned drawing; they must cover the same shape.
+        for (float screenDegrees : {0.f, 37.f, -90.f}) {
+            SCOPED_TRACE(testing::Message() << c.what << " turned " << screenDegrees);
+            const auto triangles = ShapeMesh::Fill(c.style, c.pixels, screenDegrees);
+            EXPECT_EQ(triangles.size() % 3, 0u);
+            EXPECT_NEAR(TrianglesArea(triangles), c.area, c.tolerance);
+            EXPECT_TRUE(AllInside(triangles, {-0.5f, -0.5f}, {0.5f, 0.5f}));
+        }
     }
 }
 

@@ -169,6 +169,22 @@ TEST_F(SnapshotTest, TintAndClipApplyToTheOffscreenPicture) {
     }
 }
 
+TEST_F(SnapshotTest, FlippedEmojiIsTheMirrorImage) {
+    painter->Clear(Color::black());
+    painter->DrawEmoji("🏃", {80, 90}, {120, 120}, 0, Color::white());
+    painter->DrawEmoji("🏃", {240, 90}, {120, 120}, 0, Color::white(), true);
+    const auto pixels = painter->ReadPixels();
+    int mismatches = 0, marked = 0;
+    for (int y = 30; y < 150; ++y)
+        for (int x = 20; x < 140; ++x) {
+            const Rgba left = At(pixels, 320, x, y), right = At(pixels, 320, 319 - x, y);
+            marked += left.r + left.g + left.b > 30;
+            mismatches += std::abs(left.r - right.r) + std::abs(left.g - right.g) + std::abs(left.b - right.b) > 12;
+        }
+    EXPECT_GT(marked, 2000) << "the glyph was drawn";
+    EXPECT_LT(mismatches, marked / 50);
+}
+
 TEST_F(SnapshotTest, TextIsMeasuredByItsFont) {
     const engine::Vector2 one = painter->MeasureText("Hola", 20);
     const engine::Vector2 two = painter->MeasureText("Hola\nHola", 20);
