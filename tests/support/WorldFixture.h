@@ -1,0 +1,41 @@
+#pragma once
+// The headless world of game and menu tests: the engine fixture plus recording fakes for every outside
+// service (analytics, adverts, share sheet, web pages), so no test reaches anything beyond the process.
+#include <memory>
+
+#include "platform/services/Adverts.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/RecordingAdverts.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/RecordingShare.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/Share.h"
+#include "platform/services/Url.h"
+#include "tests/support/EngineFixture.h"
+
+namespace testing_support {
+
+class WorldFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Analytics::SetProvider(analytics);
+        engine::Adverts::SetProvider(adverts);
+        engine::Share::SetProvider(share);
+        engine::Url::SetProvider(urls);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::Analytics::ResetProvider();
+        engine::Adverts::ResetProvider();
+        engine::Share::ResetProvider();
+        engine::Url::ResetProvider();
+    }
+
+    std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
+    std::shared_ptr<engine::RecordingAdverts> adverts = std::make_shared<engine::RecordingAdverts>();
+    std::shared_ptr<engine::RecordingShare> share = std::make_shared<engine::RecordingShare>();
+    std::shared_ptr<engine::RecordingUrlOpener> urls = std::make_shared<engine::RecordingUrlOpener>();
+};
+
+}  // namespace testing_support
