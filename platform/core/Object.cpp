@@ -13,6 +13,7 @@ std::vector<uint32_t>& ObjectRegistry::freeSlots() {
 }
 
 uint32_t ObjectRegistry::Acquire(Object* object) {
+    ++changeCount_;
     auto& table = slots();
     auto& free = freeSlots();
     if (!free.empty()) {
@@ -26,6 +27,7 @@ uint32_t ObjectRegistry::Acquire(Object* object) {
 }
 
 void ObjectRegistry::Release(uint32_t index) {
+    ++changeCount_;
     Slot& slot = slots()[index];
     slot.object = nullptr;
     ++slot.generation;

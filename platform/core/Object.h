@@ -25,10 +25,13 @@ public:
     }
     static uint32_t GenerationOf(uint32_t index) { return slots()[index].generation; }
     static size_t LiveCount();
+    // Counts objects made and freed; modules compare it to see when any component list may have changed.
+    static uint64_t changeCount() { return changeCount_; }
 
 private:
     static std::vector<Slot>& slots();
     static std::vector<uint32_t>& freeSlots();
+    static inline uint64_t changeCount_ = 0;
 };
 
 class Object {

@@ -147,6 +147,7 @@ void Collider2D::RebuildFixtures() {
         def.restitution = material_.bounciness;
         def.restitutionThreshold = world_->velocityThreshold();
         def.isSensor = isTrigger_;
+        def.filter = detail::FilterCarryingId(id_);
         def.userData.pointer = reinterpret_cast<uintptr_t>(this);
         fixtures_.push_back(body->CreateFixture(&def));
     }
@@ -188,7 +189,8 @@ void Collider2D::SyncFromTransform(bool force) {
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
-    for (b2Fixture* fixture : fixtures_) fixture->SetSensor(trigger);
+    // Fresh fixtures end the old contacts and begin new ones, so a touching pair changes kind.
+    GeometryChanged();
     if (attached_) attached_->ApplySleepRule();
 }
 

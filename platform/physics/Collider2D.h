@@ -112,6 +112,19 @@ namespace detail {
 inline Collider2D* ColliderOf(const b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
 }
+// Our contact filter ignores Box2D's filter bits, so they carry the collider's id: pairs can be keyed
+// without reaching into the collider.
+inline b2Filter FilterCarryingId(uint32_t id) {
+    b2Filter filter;
+    filter.categoryBits = uint16_t(id & 0xffffu);
+    filter.maskBits = uint16_t(id >> 16);
+    filter.groupIndex = 0;
+    return filter;
+}
+inline uint32_t ColliderIdOf(const b2Fixture& fixture) {
+    const b2Filter& filter = fixture.GetFilterData();
+    return uint32_t(filter.categoryBits) | (uint32_t(filter.maskBits) << 16);
+}
 }  // namespace detail
 
 }  // namespace engine

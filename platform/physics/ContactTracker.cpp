@@ -21,28 +21,45 @@ uint64_t KeyOf(uint32_t lowId, uint32_t highId) { return (uint64_t(lowId) << 32)
 }  // namespace
 
 void ContactTracker::Clear() {
-    candidates_.clear();
-    touching_.clear();
+    pairs_.clear();
+    changed_.clear();
+    ownFound_.clear();
+    ownLast_.clear();
+    listening_.clear();
+    listeningStamp_ = ~0ull;
     events_.clear();
     snapshots_.clear();
     partners_.clear();
     partnersStale_ = true;
 }
 
-void ContactTracker::GatherBox2D(b2World& world) {
-    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        Collider2D* a = Owner(fa);
-        Collider2D* b = Owner(fb);
-        if (!a || !b || a == b) continue;
-        if (a->id_ > b->id_) {
-            std::swap(a, b);
-            std::swap(fa, fb);
-        }
-        candidates_.push_back({KeyOf(a->id_, b->id_), a, b, fa, fb, contact, a->isTrigger_ || b->isTrigger_});
+ContactTracker::Pair& ContactTracker::Find(uint64_t key, b2Fixture& fixtureA, b2Fixture& fixtureB) {
+    auto [it, made] = pairs_.try_emplace(key);
+    if (made) {
+        it->second.a = Ref<Collider2D>(Owner(&fixtureA));
+        it->second.b = Ref<Collider2D>(Owner(&fixtureB));
     }
+    return it->second;
+}
+
+void ContactTracker::Track(b2Contact* contact, int delta) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    uint32_t ia = detail::ColliderIdOf(*fa), ib = detail::ColliderIdOf(*fb);
+    if (ia == ib) return;
+    if (ia > ib) {
+        std::swap(ia, ib);
+        std::swap(fa, fb);
+    }
+    const uint64_t key = KeyOf(ia, ib);
+    if (delta > 0) {
+        ++Find(key, *fa, *fb).box2dContacts;
+    } else {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) return;
+        if (it->second.box2dContacts > 0) --it->second.box2dContacts;
+    }
+    changed_.push_back(key);
 }
 
 void ContactTracker::GatherKinematic(PhysicsWorld& world) {
@@ -63,16 +80,12 @@ void ContactTracker::GatherKinematic(PhysicsWorld& world) {
             if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
                                otherBody->GetTransform()))
                 return true;
-            Collider2D* a = collider;
-            Collider2D* b = otherCollider;
             b2Fixture* fa = fixture;
             b2Fixture* fb = other;
-            if (a->id_ > b->id_) {
-                std::swap(a, b);
-                std::swap(fa, fb);
-            }
-            tracker->candidates_.push_back(
-                {KeyOf(a->id_, b->id_), a, b, fa, fb, nullptr, a->isTrigger_ || b->isTrigger_});
+            if (collider->id_ > otherCollider->id_) std::swap(fa, fb);
+            const uint64_t key = KeyOf(Owner(fa)->id_, Owner(fb)->id_);
+            tracker->Find(key, *fa, *fb);
+            tracker->ownFound_.push_back(key);
             return true;
         }
     } finder;
@@ -89,48 +102,6 @@ void ContactTracker::GatherKinematic(PhysicsWorld& world) {
     }
 }
 
-void ContactTracker::Update(PhysicsWorld& world) {
-    candidates_.clear();
-    events_.clear();
-    snapshots_.clear();
-    GatherBox2D(world.box2d());
-
-    std::sort(candidates_.begin(), candidates_.end(),
-              [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
-
-    // Walk this step's pairs and the last step's side by side: new ones enter, common ones stay, the rest exit.
-    std::vector<Touch> next;
-    next.reserve(candidates_.size());
-    size_t old = 0;
-    auto exitOld = [&](const Touch& touch) {
-        Collider2D* a = touch.a.Get();
-        Collider2D* b = touch.b.Get();
-        if (a && b) Emit(Kind::Exit, touch.trigger, *a, *b, nullptr, 0);
-    };
-    for (size_t i = 0; i < candidates_.size();) {
-        size_t end = i + 1;
-        while (end < candidates_.size() && candidates_[end].key == candidates_[i].key) ++end;
-        const Candidate& pair = candidates_[i];
-        while (old < touching_.size() && touching_[old].key < pair.key) exitOld(touching_[old++]);
-        if (old < touching_.size() && touching_[old].key == pair.key) {
-            if (touching_[old].trigger == pair.trigger) {
-                Emit(Kind::Stay, pair.trigger, *pair.a, *pair.b, &candidates_[i], end - i);
-            } else {
-                exitOld(touching_[old]);
-                Emit(Kind::Enter, pair.trigger, *pair.a, *pair.b, &candidates_[i], end - i);
-            }
-            ++old;
-        } else {
-            Emit(Kind::Enter, pair.trigger, *pair.a, *pair.b, &candidates_[i], end - i);
-        }
-        next.push_back({pair.key, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), pair.trigger});
-        i = end;
-    }
-    while (old < touching_.size()) exitOld(touching_[old++]);
-    touching_.swap(next);
-    partnersStale_ = true;
-}
-
 namespace {
 // A side listens when its object (or its body's object) has a component other than the physics ones.
 bool Listens(const Collider2D& collider) {
@@ -145,18 +116,101 @@ bool Listens(const Collider2D& collider) {
     if (foreign(collider.gameObject())) return true;
     return body && &body->gameObject() != &collider.gameObject() && foreign(body->gameObject());
 }
+
+// Changes whenever a component may have come or gone, or a collider may have changed body.
+uint64_t ListenStamp() { return ObjectRegistry::changeCount() + Transform::hierarchyVersion(); }
+
+void SortUnique(std::vector<uint64_t>& keys) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
 }  // namespace
 
-void ContactTracker::Emit(Kind kind, bool trigger, Collider2D& a, Collider2D& b, const Candidate* run,
-                          size_t runLength) {
-    const bool aListens = Listens(a), bListens = Listens(b);
-    if (!aListens && !bListens) return;
-    const int snapshot = trigger ? -1 : TakeSnapshot(kind, a, b, run, runLength);
-    events_.push_back({kind, trigger, aListens, bListens, Ref<Collider2D>(&a), Ref<Collider2D>(&b), snapshot});
+bool ContactTracker::RefreshListeners(Pair& pair, uint64_t stamp) {
+    if (pair.listenStamp != stamp) {
+        const Collider2D* a = pair.a.Get();
+        const Collider2D* b = pair.b.Get();
+        pair.aListens = a && Listens(*a);
+        pair.bListens = b && Listens(*b);
+        pair.listenStamp = stamp;
+    }
+    return pair.aListens || pair.bListens;
 }
 
-int ContactTracker::TakeSnapshot(Kind kind, const Collider2D& a, const Collider2D& b, const Candidate* run,
-                                 size_t runLength) {
+void ContactTracker::Update(PhysicsWorld& world) {
+    events_.clear();
+    snapshots_.clear();
+
+    // Our own pass: pairs found now and not last step, or the other way round, have changed.
+    ownFound_.clear();
+    GatherKinematic(world);
+    SortUnique(ownFound_);
+    for (uint64_t key : ownLast_)
+        if (!std::binary_search(ownFound_.begin(), ownFound_.end(), key)) {
+            if (auto it = pairs_.find(key); it != pairs_.end()) it->second.foundByOwnPass = false;
+            changed_.push_back(key);
+        }
+    for (uint64_t key : ownFound_) {
+        Pair& pair = pairs_[key];
+        pair.foundByOwnPass = true;
+        const Collider2D* a = pair.a.Get();
+        const Collider2D* b = pair.b.Get();
+        const bool retyped = a && b && pair.reported && pair.trigger != (a->isTrigger_ || b->isTrigger_);
+        if (retyped || !std::binary_search(ownLast_.begin(), ownLast_.end(), key)) changed_.push_back(key);
+    }
+    ownLast_.swap(ownFound_);
+
+    // Enter and exit, in key order.
+    SortUnique(changed_);
+    const uint64_t stamp = ListenStamp();
+    std::vector<uint64_t> entered;
+    bool listeningChanged = false;
+    for (uint64_t key : changed_) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        Pair& pair = it->second;
+        const Collider2D* a = pair.a.Get();
+        const Collider2D* b = pair.b.Get();
+        const bool touching = a && b && (pair.box2dContacts > 0 || pair.foundByOwnPass);
+        const bool trigger = a && b && (a->isTrigger_ || b->isTrigger_);
+        const bool listens = a && b && RefreshListeners(pair, stamp);
+        if (pair.reported && (!touching || trigger != pair.trigger) && listens) Emit(Kind::Exit, pair, pair.trigger);
+        if (touching && (!pair.reported || trigger != pair.trigger)) {
+            if (listens) Emit(Kind::Enter, pair, trigger);
+            entered.push_back(key);
+        }
+        if (listens && pair.reported != touching) listeningChanged = true;
+        pair.reported = touching;
+        pair.trigger = trigger;
+        if (!touching && pair.box2dContacts == 0 && !pair.foundByOwnPass) pairs_.erase(it);
+    }
+    changed_.clear();
+
+    // Stay, every step, for the pairs someone listens to.
+    if (listeningChanged || stamp != listeningStamp_) {
+        listening_.clear();
+        for (auto& [key, pair] : pairs_)
+            if (pair.reported && RefreshListeners(pair, stamp)) listening_.push_back(key);
+        std::sort(listening_.begin(), listening_.end());
+        listeningStamp_ = stamp;
+    }
+    for (uint64_t key : listening_) {
+        if (std::binary_search(entered.begin(), entered.end(), key)) continue;
+        auto it = pairs_.find(key);
+        if (it != pairs_.end() && it->second.a && it->second.b) Emit(Kind::Stay, it->second, it->second.trigger);
+    }
+    partnersStale_ = true;
+}
+
+void ContactTracker::Emit(Kind kind, const Pair& pair, bool trigger) {
+    const Collider2D* a = pair.a.Get();
+    const Collider2D* b = pair.b.Get();
+    if (!a || !b) return;
+    const int snapshot = trigger ? -1 : TakeSnapshot(kind, *a, *b);
+    events_.push_back({kind, trigger, pair.aListens, pair.bListens, pair.a, pair.b, snapshot});
+}
+
+int ContactTracker::TakeSnapshot(Kind kind, const Collider2D& a, const Collider2D& b) {
     Snapshot snapshot;
     // On enter, the speed of the impact: the velocities from before the step resolved it.
     const bool beforeStep = kind == Kind::Enter;
@@ -167,23 +221,33 @@ int ContactTracker::TakeSnapshot(Kind kind, const Collider2D& a, const Collider2
     };
     snapshot.velocityA = velocityOf(a);
     snapshot.velocityB = velocityOf(b);
-    for (size_t i = 0; i < runLength; ++i) {
-        const Candidate& pair = run[i];
-        detail::PairManifold manifold;
-        if (pair.contact) {
-            b2WorldManifold world;
-            pair.contact->GetWorldManifold(&world);
-            manifold = detail::FromWorldManifold(*pair.contact->GetManifold(), world,
-                                                 pair.contact->GetFixtureA() != pair.fixtureA);
-        } else {
-            manifold = detail::EvaluateManifold(*pair.fixtureA, pair.fixtureA->GetBody()->GetTransform(),
-                                                *pair.fixtureB, pair.fixtureB->GetBody()->GetTransform());
-        }
+    auto add = [&snapshot](const detail::PairManifold& manifold) {
         for (int p = 0; p < manifold.pointCount && snapshot.pointCount < Snapshot::kMaxPoints; ++p) {
             snapshot.points[snapshot.pointCount] = manifold.points[p];
             snapshot.normals[snapshot.pointCount] = manifold.normal;
             snapshot.separations[snapshot.pointCount] = manifold.separations[p];
             ++snapshot.pointCount;
+        }
+    };
+    if (kind != Kind::Exit && a.fixtureBody_) {
+        // Box2D's contacts between the two, or, for pairs only our pass sees, the manifolds worked out here.
+        bool fromBox2D = false;
+        for (b2ContactEdge* edge = a.fixtureBody_->GetContactList(); edge; edge = edge->next) {
+            b2Contact* contact = edge->contact;
+            if (!contact->IsTouching()) continue;
+            const uint32_t idA = detail::ColliderIdOf(*contact->GetFixtureA());
+            const uint32_t idB = detail::ColliderIdOf(*contact->GetFixtureB());
+            const bool aFirst = idA == a.id_ && idB == b.id_;
+            if (!aFirst && !(idA == b.id_ && idB == a.id_)) continue;
+            b2WorldManifold world;
+            contact->GetWorldManifold(&world);
+            add(detail::FromWorldManifold(*contact->GetManifold(), world, !aFirst));
+            fromBox2D = true;
+        }
+        if (!fromBox2D) {
+            for (b2Fixture* fa : a.fixtures_)
+                for (b2Fixture* fb : b.fixtures_)
+                    add(detail::EvaluateManifold(*fa, fa->GetBody()->GetTransform(), *fb, fb->GetBody()->GetTransform()));
         }
     }
     snapshots_.push_back(snapshot);
@@ -278,26 +342,27 @@ void ContactTracker::DeliverSide(const Event& event, Collider2D& receiver, Colli
 bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
     if (&a == &b || !a.simEnabled_ || !b.simEnabled_) return false;
     const uint64_t key = a.id_ < b.id_ ? KeyOf(a.id_, b.id_) : KeyOf(b.id_, a.id_);
-    const auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
-                                     [](const Touch& t, uint64_t k) { return t.key < k; });
-    return it != touching_.end() && it->key == key && it->a && it->b;
+    const auto it = pairs_.find(key);
+    return it != pairs_.end() && it->second.reported && it->second.a && it->second.b;
 }
 
 void ContactTracker::Partners(const Collider2D& collider, std::vector<Collider2D*>& out) const {
     if (partnersStale_) {
         // Built on the first question after a step: each pair listed under both of its colliders.
         partners_.clear();
-        for (const Touch& touch : touching_) {
-            partners_.push_back({uint32_t(touch.key >> 32), touch.b});
-            partners_.push_back({uint32_t(touch.key & 0xffffffffu), touch.a});
+        for (const auto& [key, pair] : pairs_) {
+            if (!pair.reported) continue;
+            const uint64_t low = key >> 32, high = key & 0xffffffffu;
+            partners_.push_back({(low << 32) | high, pair.b});
+            partners_.push_back({(high << 32) | low, pair.a});
         }
-        std::stable_sort(partners_.begin(), partners_.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::sort(partners_.begin(), partners_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         partnersStale_ = false;
     }
-    const auto range = std::equal_range(partners_.begin(), partners_.end(), std::make_pair(collider.id_, Ref<Collider2D>()),
-                                        [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto it = range.first; it != range.second; ++it)
+    const uint64_t first = uint64_t(collider.id_) << 32, last = first | 0xffffffffu;
+    auto it = std::lower_bound(partners_.begin(), partners_.end(), first,
+                               [](const auto& entry, uint64_t value) { return entry.first < value; });
+    for (; it != partners_.end() && it->first <= last; ++it)
         if (Collider2D* partner = it->second.Get(); partner && partner->simEnabled_) out.push_back(partner);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// Which colliders touch after each step, and the enter/stay/exit callbacks that follow from it.
-// Pairs come from Box2D's contacts plus our own overlap pass for pairs Box2D never makes (no dynamic body);
-// events are buffered during the step and delivered after it.
+// Which colliders touch, and the enter/stay/exit callbacks that follow from it. Box2D reports when its
+// contacts begin and end (during the step or when fixtures go); our own overlap pass adds the pairs Box2D
+// never makes (no dynamic body). Changes are buffered and delivered after the step.
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -15,34 +16,36 @@ namespace engine {
 class Collider2D;
 class PhysicsWorld;
 
-class ContactTracker {
+class ContactTracker : public b2ContactListener {
 public:
-    // Collects the touching pairs of the world after its step and buffers what changed.
+    // Box2D's reports; they only note which pairs changed.
+    void BeginContact(b2Contact* contact) override { Track(contact, +1); }
+    void EndContact(b2Contact* contact) override { Track(contact, -1); }
+
+    // After the world's step: runs our own pass and buffers enter, stay and exit.
     void Update(PhysicsWorld& world);
     // Calls the buffered callbacks; a side whose object was deactivated or destroyed meanwhile is skipped.
     void Deliver();
     void Clear();
 
+    // As of the last step.
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     // Live colliders touching this one, in the order they were made.
     void Partners(const Collider2D& collider, std::vector<Collider2D*>& out) const;
 
 private:
     enum class Kind : uint8_t { Enter, Stay, Exit };
-    struct Candidate {
-        uint64_t key;
-        Collider2D* a;  // the one with the lower id
-        Collider2D* b;
-        b2Fixture* fixtureA;
-        b2Fixture* fixtureB;
-        b2Contact* contact;  // null when found by our own pass
-        bool trigger;
-    };
-    struct Touch {
-        uint64_t key;
-        Ref<Collider2D> a;
+    struct Pair {
+        Ref<Collider2D> a;  // the collider with the lower id
         Ref<Collider2D> b;
-        bool trigger;
+        int box2dContacts = 0;  // touching Box2D contacts between the two (one per fixture pair)
+        bool foundByOwnPass = false;
+        bool reported = false;  // touching as of the last report
+        bool trigger = false;   // kind as last reported
+        // Whether either side has a component to call, and the stamp that answer holds for.
+        bool aListens = false;
+        bool bListens = false;
+        uint64_t listenStamp = 0;
     };
     struct Snapshot {
         static constexpr int kMaxPoints = 4;
@@ -63,17 +66,23 @@ private:
         int snapshot;
     };
 
-    void GatherBox2D(b2World& world);
+    void Track(b2Contact* contact, int delta);
+    Pair& Find(uint64_t key, b2Fixture& fixtureA, b2Fixture& fixtureB);
     void GatherKinematic(PhysicsWorld& world);
-    void Emit(Kind kind, bool trigger, Collider2D& a, Collider2D& b, const Candidate* run, size_t runLength);
-    int TakeSnapshot(Kind kind, const Collider2D& a, const Collider2D& b, const Candidate* run, size_t runLength);
+    static bool RefreshListeners(Pair& pair, uint64_t stamp);
+    void Emit(Kind kind, const Pair& pair, bool trigger);
+    int TakeSnapshot(Kind kind, const Collider2D& a, const Collider2D& b);
     void DeliverSide(const Event& event, Collider2D& receiver, Collider2D& other, bool receiverIsA);
 
-    std::vector<Candidate> candidates_;
-    std::vector<Touch> touching_;  // sorted by key
+    std::unordered_map<uint64_t, Pair> pairs_;
+    std::vector<uint64_t> changed_;   // pairs that may have begun or ended since the last report
+    std::vector<uint64_t> ownFound_;  // pairs our own pass found this step
+    std::vector<uint64_t> ownLast_;   // and the step before, sorted
+    std::vector<uint64_t> listening_; // reported pairs with a listener, sorted
+    uint64_t listeningStamp_ = ~0ull;
     std::vector<Event> events_;
     std::vector<Snapshot> snapshots_;
-    mutable std::vector<std::pair<uint32_t, Ref<Collider2D>>> partners_;
+    mutable std::vector<std::pair<uint64_t, Ref<Collider2D>>> partners_;  // (collider id << 32 | partner id)
     mutable bool partnersStale_ = true;
 };
 

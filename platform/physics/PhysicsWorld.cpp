@@ -32,9 +32,11 @@ PhysicsWorld::PhysicsWorld()
       seenLayerMatrix_(Physics2D::layerMatrixVersion()),
       seenHierarchy_(Transform::hierarchyVersion()) {
     world_.SetContactFilter(&filter_);
+    world_.SetContactListener(&contacts_);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    world_.SetContactListener(nullptr);
     // The b2World frees every body with it; components keep no pointer into it.
     for (Collider2D* collider : colliders_) collider->ForgetWorld();
     for (Rigidbody2D* body : bodies_) body->ForgetWorld();

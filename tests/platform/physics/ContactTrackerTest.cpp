@@ -202,6 +202,27 @@ TEST_F(ContactTrackerTest, HandlersThatDestroyDisableTeleportAndRetypeLeaveTheWo
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(ContactTrackerTest, AnObjectDestroyedByAnEarlierHandlerIsNotMetAgainInTheSameDelivery) {
+    // Two bullets reach the same target in one step; the first one's handler destroys it.
+    struct DestroysWhatItHits : Component {
+        void OnTriggerEnter2D(Collider2D& other) override { engine::Destroy(&other.gameObject()); }
+    };
+    Ref<GameObject> target(MakeBox("Target", {0, 0}, {1, 1}, RigidbodyType2D::Kinematic));
+    GameObject* bullets[2];
+    CallbackLog* logs[2];
+    for (int i = 0; i < 2; ++i) {
+        bullets[i] = MakeBall("Bullet" + std::to_string(i), {-1.5f, 0.3f * float(i) - 0.15f}, 0.1f,
+                              RigidbodyType2D::Kinematic);
+        Shape(bullets[i]).SetIsTrigger(true);
+        bullets[i]->AddComponent<DestroysWhatItHits>();
+        logs[i] = bullets[i]->AddComponent<CallbackLog>();
+        Body(bullets[i]).SetVelocity({20, 0});
+    }
+    StepPhysics(3);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(logs[0]->Count("TriggerEnter", "Target") + logs[1]->Count("TriggerEnter", "Target"), 1);
+}
+
 TEST_F(ContactTrackerTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
     struct Thrower : Component {
         void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("boom"); }

@@ -204,6 +204,7 @@ TEST_F(Physics2DTest, AThresholdChangeReachesContactsThatAlreadyExist) {
     for (int i = 0; i < 30; ++i) {
         StepPhysics(1);
         highest = std::max(highest, ball->transform().position().y);
+        printf("%d y=%f vy=%f\n", i, ball->transform().position().y, Body(ball).velocity().y);
     }
     EXPECT_GT(highest, 0.53f);
 }
