@@ -108,11 +108,6 @@ void Collider2D::PlaceOwnBody() {
     def.type = b2_staticBody;
     def.position = detail::IsFinite({p.x, p.y}) ? b2Vec2(p.x, p.y) : b2Vec2(0, 0);
     def.angle = detail::PlaneAngle(transform().rotation());
-    if (ownBody_) {
-        ownBody_->SetTransform(def.position, def.angle);
-        world_->WakeAround(*ownBody_);
-        return;
-    }
     ownBody_ = world_->box2d().CreateBody(&def);
 }
 

@@ -62,42 +62,57 @@ void ContactTracker::Track(b2Contact* contact, int delta) {
     changed_.push_back(key);
 }
 
+void ContactTracker::Overlap(b2Fixture* fixture, b2Fixture* other) {
+    b2Body* body = fixture->GetBody();
+    b2Body* otherBody = other->GetBody();
+    if (body == otherBody) return;
+    Collider2D* collider = Owner(fixture);
+    Collider2D* otherCollider = Owner(other);
+    if (!collider || !otherCollider || !ContactFilter::Allows(*collider, *otherCollider)) return;
+    if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), otherBody->GetTransform()))
+        return;
+    if (collider->id_ > otherCollider->id_) {
+        std::swap(fixture, other);
+        std::swap(collider, otherCollider);
+    }
+    const uint64_t key = KeyOf(collider->id_, otherCollider->id_);
+    Find(key, *fixture, *other);
+    ownFound_.push_back(key);
+}
+
 void ContactTracker::GatherKinematic(PhysicsWorld& world) {
-    // Box2D pairs nothing unless one body is dynamic; kinematic bodies against kinematic or static ones are ours.
-    struct Finder : b2QueryCallback {
-        ContactTracker* tracker;
-        b2Fixture* fixture;
-        Collider2D* collider;
-        bool ReportFixture(b2Fixture* other) override {
-            b2Body* body = fixture->GetBody();
-            b2Body* otherBody = other->GetBody();
-            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;
-            // Two kinematic bodies: the one with the lower address runs the test.
-            if (otherBody->GetType() == b2_kinematicBody && otherBody < body) return true;
-            Collider2D* otherCollider = Owner(other);
-            if (!otherCollider || otherCollider == collider || !ContactFilter::Allows(*collider, *otherCollider))
-                return true;
-            if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
-                               otherBody->GetTransform()))
-                return true;
-            b2Fixture* fa = fixture;
-            b2Fixture* fb = other;
-            if (collider->id_ > otherCollider->id_) std::swap(fa, fb);
-            const uint64_t key = KeyOf(Owner(fa)->id_, Owner(fb)->id_);
-            tracker->Find(key, *fa, *fb);
-            tracker->ownFound_.push_back(key);
-            return true;
+    // Box2D pairs nothing unless one body is dynamic, so kinematic fixtures against kinematic or static ones are
+    // ours: sweep the non-dynamic fixtures along x and test the pairs with a kinematic side.
+    still_.clear();
+    bool anyKinematic = false;
+    for (b2Body* body = world.box2d().GetBodyList(); body; body = body->GetNext()) {
+        const b2BodyType type = body->GetType();
+        if (type == b2_dynamicBody || !body->IsEnabled()) continue;
+        const bool kinematic = type == b2_kinematicBody;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            still_.push_back({fixture->GetAABB(0), fixture, kinematic});
+            anyKinematic = anyKinematic || kinematic;
         }
-    } finder;
-    finder.tracker = this;
-    for (Rigidbody2D* rb : world.bodies()) {
-        if (rb->type_ != RigidbodyType2D::Kinematic || !rb->body_ || !rb->body_->IsEnabled()) continue;
-        for (b2Fixture* fixture = rb->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            Collider2D* collider = Owner(fixture);
-            if (!collider || !collider->simEnabled_) continue;
-            finder.fixture = fixture;
-            finder.collider = collider;
-            world.box2d().QueryAABB(&finder, fixture->GetAABB(0));
+    }
+    if (!anyKinematic) return;
+    std::sort(still_.begin(), still_.end(),
+              [](const Still& x, const Still& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
+    activeKinematic_.clear();
+    activeStatic_.clear();
+    for (const Still& entry : still_) {
+        auto expired = [&](const Still* other) { return other->box.upperBound.x < entry.box.lowerBound.x; };
+        std::erase_if(activeKinematic_, expired);
+        std::erase_if(activeStatic_, expired);
+        auto test = [&](const Still* other) {
+            if (other->box.lowerBound.y <= entry.box.upperBound.y && other->box.upperBound.y >= entry.box.lowerBound.y)
+                Overlap(entry.fixture, other->fixture);
+        };
+        for (const Still* other : activeKinematic_) test(other);
+        if (entry.kinematic) {
+            for (const Still* other : activeStatic_) test(other);
+            activeKinematic_.push_back(&entry);
+        } else {
+            activeStatic_.push_back(&entry);
         }
     }
 }
@@ -255,7 +270,7 @@ int ContactTracker::TakeSnapshot(Kind kind, const Collider2D& a, const Collider2
 }
 
 void ContactTracker::Deliver() {
-    // Handlers may add events' worth of changes (destroy, disable, teleport): none of them touch this list.
+    // Box2D is unlocked here, so handlers may destroy, disable, teleport or retype; none of that touches this list.
     for (size_t i = 0; i < events_.size(); ++i) {
         const Event event = events_[i];
         Collider2D* a = event.a.Get();

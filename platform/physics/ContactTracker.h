@@ -69,6 +69,7 @@ private:
     void Track(b2Contact* contact, int delta);
     Pair& Find(uint64_t key, b2Fixture& fixtureA, b2Fixture& fixtureB);
     void GatherKinematic(PhysicsWorld& world);
+    void Overlap(b2Fixture* fixture, b2Fixture* other);
     static bool RefreshListeners(Pair& pair, uint64_t stamp);
     void Emit(Kind kind, const Pair& pair, bool trigger);
     int TakeSnapshot(Kind kind, const Collider2D& a, const Collider2D& b);
@@ -78,6 +79,14 @@ private:
     std::vector<uint64_t> changed_;   // pairs that may have begun or ended since the last report
     std::vector<uint64_t> ownFound_;  // pairs our own pass found this step
     std::vector<uint64_t> ownLast_;   // and the step before, sorted
+    struct Still {
+        b2AABB box;
+        b2Fixture* fixture;
+        bool kinematic;
+    };
+    std::vector<Still> still_;  // fixtures of kinematic and static bodies, for our own pass
+    std::vector<const Still*> activeKinematic_;
+    std::vector<const Still*> activeStatic_;
     std::vector<uint64_t> listening_; // reported pairs with a listener, sorted
     uint64_t listeningStamp_ = ~0ull;
     std::vector<Event> events_;

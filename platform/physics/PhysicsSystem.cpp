@@ -9,6 +9,8 @@ namespace engine {
 
 void PhysicsSystem::FixedStep() {
     const float dt = Time::fixedDeltaTime();
+    // Objects that changed scene move first: the world they move into may be new and must step too.
+    for (PhysicsWorld* world : PhysicsWorld::Live()) world->MigrateStrays();
     for (PhysicsWorld* world : PhysicsWorld::Live()) world->Step(dt);
 }
 

@@ -196,6 +196,27 @@ TEST_F(Collider2DTest, BoundsCoverTheShapeAsItsTransformStands) {
     EXPECT_NEAR(bounds.size.y, 2.f, 1e-5f);
 }
 
+TEST_F(Collider2DTest, ACastSweepsTheCollidersShapeAndLeavesItsOwnBodyOut) {
+    GameObject* vehicle = MakeBox("Vehicle", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+    GameObject* bumper = Make("Bumper", &vehicle->transform());
+    bumper->transform().SetLocalPosition({0.8f, 0, 0});
+    bumper->AddComponent<BoxCollider2D>()->SetSize({0.2f, 1});
+    MakeBox("Far", {6, 0}, {1, 1});
+    MakeBox("Near", {3, 0.4f}, {1, 1});
+    std::vector<RaycastHit2D> hits;
+    ASSERT_EQ(Shape(vehicle).Cast({1, 0}, hits, 10), 2);
+    EXPECT_EQ(hits[0].collider->gameObject().name, "Near");
+    EXPECT_NEAR(hits[0].distance, 2.f, 1e-3f);
+    EXPECT_NEAR(hits[0].centroid.x, 2.f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.x, 2.5f, 1e-3f);
+    EXPECT_EQ(hits[1].collider->gameObject().name, "Far");
+    EXPECT_EQ(Shape(vehicle).Cast({1, 0}, hits, 1.5f), 0);
+    // Against the layers its own layer meets.
+    vehicle->layer = 8;
+    Physics2D::IgnoreLayerCollision(8, 0);
+    EXPECT_EQ(Shape(vehicle).Cast({1, 0}, hits, 10), 0);
+}
+
 TEST_F(Collider2DTest, AnEdgeStopsBallsFromEitherSide) {
     GameObject* line = Make("Line");
     ASSERT_TRUE(line->AddComponent<EdgeCollider2D>()->SetPoints({{-3, 0}, {0, -0.5f}, {3, 0}}));

@@ -143,6 +143,48 @@ TEST_F(ContactTrackerTest, ACollisionOfAChildColliderGoesToItsObjectAndToItsBody
     EXPECT_EQ(playerLog->Count("CollisionEnter", "Floor"), 1);
 }
 
+TEST_F(ContactTrackerTest, AColliderTurnedIntoATriggerWhileTouchingEndsTheCollisionAndEntersTheTrigger) {
+    struct Case {
+        const char* name;
+        std::optional<RigidbodyType2D> standing;
+    };
+    // A resting ball (Box2D's pair), and a kinematic box against a kinematic one (our own pass's pair).
+    const Case cases[] = {{"ball on a floor", std::nullopt}, {"kinematic on kinematic", RigidbodyType2D::Kinematic}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = MakeBox("Floor", {0, -0.5f}, {4, 1}, c.standing);
+        GameObject* rider = c.standing ? MakeBox("Rider", {0, 0.5f}, {1, 1}, RigidbodyType2D::Kinematic)
+                                       : MakeBall("Rider", {0, 0.51f});
+        auto* log = rider->AddComponent<CallbackLog>();
+        StepPhysics(5);
+        ASSERT_EQ(log->Count("CollisionEnter", "Floor"), 1);
+        Shape(floor).SetIsTrigger(true);
+        StepPhysics(1);
+        EXPECT_EQ(log->Count("CollisionExit", "Floor"), 1);
+        EXPECT_EQ(log->Count("TriggerEnter", "Floor"), 1);
+        Destroy(floor);
+        Destroy(rider);
+        StepFrames(1, 0.f);
+    }
+}
+
+TEST_F(ContactTrackerTest, ChangingBodyTypeInsideATriggerNeitherExitsNorEntersAgain) {
+    // The pair passes between Box2D (a dynamic body) and our own pass (kinematic) without a gap.
+    GameObject* zone = MakeBox("Zone", {0, 0}, {4, 4});
+    Shape(zone).SetIsTrigger(true);
+    GameObject* ball = MakeBall("Ball", {0, 0}, 0.5f, RigidbodyType2D::Kinematic);
+    auto* log = ball->AddComponent<CallbackLog>();
+    StepPhysics(3);
+    const RigidbodyType2D sequence[] = {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic};
+    for (RigidbodyType2D type : sequence) {
+        Body(ball).SetBodyType(type);
+        Body(ball).SetGravityScale(0);
+        StepPhysics(3);
+    }
+    EXPECT_EQ(log->Count("TriggerEnter", "Zone"), 1);
+    EXPECT_EQ(log->Count("TriggerExit", "Zone"), 0);
+}
+
 TEST_F(ContactTrackerTest, TriggersOnBodiesNeverSleepOutOfTheirStay) {
     MakeFloor();
     GameObject* zone = MakeBox("Zone", {0, 0.5f}, {3, 1}, RigidbodyType2D::Dynamic);

@@ -245,6 +245,20 @@ TEST_F(Physics2DTest, TheLayerMatrixStaysSymmetricAndRejectsLayersOutOfRange) {
     EXPECT_TRUE(log.Contains("outside 0..31"));
 }
 
+TEST_F(Physics2DTest, AnObjectKeptAcrossALoadKeepsItsBody) {
+    GameObject* keeper = MakeBall("Keeper", {0, 0});
+    Body(keeper).SetGravityScale(0);
+    Body(keeper).SetVelocity({1, 0});
+    DontDestroyOnLoad(keeper);
+    MakeFloor(-3.f);
+    SceneManager::LoadScene("Test");
+    StepPhysics(1);  // the load happens at the end of this frame
+    StepPhysics(50);
+    EXPECT_NEAR(keeper->transform().position().x, 1.02f, 0.01f);
+    EXPECT_EQ(Physics2D::OverlapPoint(keeper->transform().position2D()), &Shape(keeper));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, -3.5f}), nullptr);  // the old floor went with its scene
+}
+
 TEST_F(Physics2DTest, BodiesOfAnUnloadedSceneGoWithItAndTheNextSceneStartsClean) {
     MakeFloor();
     MakeBall("Ball", {0, 1});

@@ -131,6 +131,16 @@ TEST_F(Rigidbody2DTest, MovePositionMovesAKinematicBodyOverOneStepAndPushesWhatI
     EXPECT_GT(ball->transform().position().x, 2.1f);
 }
 
+TEST_F(Rigidbody2DTest, MoveRotationTurnsAKinematicBodyOverOneStep) {
+    GameObject* gate = MakeBox("Gate", {0, 0}, {2, 0.2f}, RigidbodyType2D::Kinematic);
+    Body(gate).MoveRotation(90);
+    StepPhysics(1);
+    EXPECT_NEAR(Body(gate).rotation(), 90.f, 1e-3f);
+    EXPECT_NEAR(Body(gate).angularVelocity(), 0.f, 1e-3f);
+    EXPECT_NEAR(gate->transform().eulerAngles().z, 90.f, 1e-3f);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0.9f}), &Shape(gate));
+}
+
 TEST_F(Rigidbody2DTest, SettingPositionOrTransformTeleportsTheBody) {
     GameObject* ball = MakeBall("Ball", {0, 0});
     Body(ball).SetGravityScale(0);
