@@ -124,30 +124,29 @@ void Engine::EndBuild() {
 
 bool Engine::isBuilding() { return State().buildDepth > 0; }
 
-GameObject* Engine::Instantiate(const Template& source, Transform* parent) {
-    BeginBuild();
+namespace {
+// Builds a copy of the template; the placement, when given, is applied before Awake runs.
+GameObject* BuildCopy(const Template& source, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+    Engine::BeginBuild();
     GameObject* root = GameObject::Create(source.name + "(Clone)", parent);
     try {
         if (source.build) source.build(*root);
     } catch (const std::exception& e) {
         Log::Error("Template '" + source.name + "' failed: " + e.what());
     }
-    EndBuild();
+    if (position) root->transform().SetPosition(*position);
+    if (rotation) root->transform().SetRotation(*rotation);
+    Engine::EndBuild();
     return root;
+}
+}  // namespace
+
+GameObject* Engine::Instantiate(const Template& source, Transform* parent) {
+    return BuildCopy(source, parent, nullptr, nullptr);
 }
 
 GameObject* Engine::Instantiate(const Template& source, Vector3 position, Quaternion rotation, Transform* parent) {
-    BeginBuild();
-    GameObject* root = GameObject::Create(source.name + "(Clone)", parent);
-    try {
-        if (source.build) source.build(*root);
-    } catch (const std::exception& e) {
-        Log::Error("Template '" + source.name + "' failed: " + e.what());
-    }
-    root->transform().SetPosition(position);
-    root->transform().SetRotation(rotation);
-    EndBuild();
-    return root;
+    return BuildCopy(source, parent, &position, &rotation);
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
