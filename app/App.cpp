@@ -28,6 +28,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Url.h"
 #include "platform/ui/UiSystem.h"
+#include "shell/menus/MenuJuegos.h"
 
 #include <SDL2/SDL_timer.h>
 
@@ -113,6 +114,8 @@ int Run(int argc, char** argv) {
     if (options.seed) engine::Random::InitState(*options.seed);
     else engine::Random::InitFromEntropy();
     if (options.headless) engine::Log::SetMinimumEchoLevel(engine::LogLevel::Warning);
+    // Headless runs report each game end as one JSON line on standard output, and end there.
+    shell::MenuJuegos::SetHeadlessReport(options.headless, options.keepRunning);
 
     engine::InputSystem::Install();
     engine::RenderSystem::Install();

@@ -1,18 +1,13 @@
 #include "app/GlobalState.h"
 
-#include "framework/ads/MiVantoAds.h"
 #include "framework/state/OpcionesLineaDeComandos.h"
 #include "framework/state/VariablesGlobales.h"
-#include "platform/core/GameObject.h"
+#include "shell/ObjetoGlobal.h"
 
 namespace app {
 
 bool PrepareGlobalState(const Options& options, std::string& error) {
-    if (!VariablesGlobales::instance) {
-        engine::GameObject* object = engine::GameObject::Create("VariablesGlobales");
-        object->AddComponent<VariablesGlobales>();
-        object->AddComponent<MiVantoAds>();
-    }
+    shell::ObjetoGlobal::Asegurar();
     OpcionesLineaDeComandos chosen;
     if (!options.mode.empty()) chosen.modo = OpcionesLineaDeComandos::ModoDesdeTexto(options.mode);
     chosen.jugadores = options.players;

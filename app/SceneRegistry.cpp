@@ -2,6 +2,8 @@
 
 #include "platform/core/SceneManager.h"
 #include "framework/playground/PruebaMarco.h"
+#include "games/course_races/039_FallChicos/BuildG039Scene.h"
+#include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
 namespace app {
@@ -15,6 +17,14 @@ void RegisterScenes() {
     // The players' seats with buttons (or sticks) and scoreboards that count every press.
     SceneManager::Register("PruebaMarco", BuildPruebaMarcoScene);
     SceneManager::Register("PruebaMarcoJoystick", BuildPruebaMarcoJoystickScene);
+
+    // The start screen, the game list and the options screen.
+    SceneManager::Register("Inicio", shell::BuildInicioScene);
+    SceneManager::Register("Juegos", shell::BuildJuegosScene);
+    SceneManager::Register("OpcionesJuego", shell::BuildOpcionesJuegoScene);
+
+    // The games, by the scene names of their catalogue entries.
+    SceneManager::Register("G039_FallChicos", BuildG039Scene);
 }
 
 }  // namespace app

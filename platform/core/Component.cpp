@@ -12,6 +12,34 @@ const std::string& Component::name() const { return gameObject_->name; }
 const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(const std::string& other) const { return gameObject_->tag == other; }
 
+namespace {
+void CollectDown(const GameObject& object, bool includeInactive, std::vector<Component*>& out) {
+    if (!includeInactive && !object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (!c->isPendingDestroy()) out.push_back(c.get());
+    for (Transform* child : object.transform().children()) CollectDown(child->gameObject(), includeInactive, out);
+}
+}  // namespace
+
+std::vector<Component*> Component::ComponentsIn(Scope scope, bool includeInactive) const {
+    std::vector<Component*> found;
+    switch (scope) {
+        case Scope::Self:
+            for (const auto& c : gameObject_->components())
+                if (!c->isPendingDestroy()) found.push_back(c.get());
+            break;
+        case Scope::Children:
+            CollectDown(*gameObject_, includeInactive, found);
+            break;
+        case Scope::Parents:
+            for (const Transform* t = &gameObject_->transform(); t; t = t->parent())
+                for (const auto& c : t->gameObject().components())
+                    if (!c->isPendingDestroy()) found.push_back(c.get());
+            break;
+    }
+    return found;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

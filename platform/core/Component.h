@@ -32,11 +32,16 @@ public:
     // Enabled, on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    // Defined here (not beside GameObject) so that every file that sees a component can use them.
+    template <class T> T* GetComponent() const { return FirstOf<T>(Scope::Self, false); }
+    template <class T> std::vector<T*> GetComponents() const { return AllOf<T>(Scope::Self, false); }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        return FirstOf<T>(Scope::Children, includeInactive);
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return AllOf<T>(Scope::Children, includeInactive);
+    }
+    template <class T> T* GetComponentInParent() const { return FirstOf<T>(Scope::Parents, false); }
 
     // Lifecycle, called by the frame loop.
     virtual void Awake() {}
@@ -85,6 +90,22 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+
+    // Which objects a component lookup searches, in order: this object; it and its descendants
+    // depth first; it and its ancestors.
+    enum class Scope { Self, Children, Parents };
+    std::vector<Component*> ComponentsIn(Scope scope, bool includeInactive) const;
+    template <class T> T* FirstOf(Scope scope, bool includeInactive) const {
+        for (Component* c : ComponentsIn(scope, includeInactive))
+            if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> AllOf(Scope scope, bool includeInactive) const {
+        std::vector<T*> found;
+        for (Component* c : ComponentsIn(scope, includeInactive))
+            if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+        return found;
+    }
 
     template <class C> static std::string KeyOf(void (C::*method)()) {
         std::string key(sizeof(method), '\0');

@@ -1,0 +1,241 @@
+#include "games/course_races/039_FallChicos/BuildG039Scene.h"
+
+#include <memory>
+
+#include "framework/controls/AsientosPantalla.h"
+#include "framework/controls/ControlJoystick.h"
+#include "games/course_races/039_FallChicos/BGScroll.h"
+#include "games/course_races/039_FallChicos/Camara.h"
+#include "games/course_races/039_FallChicos/Cielo.h"
+#include "games/course_races/039_FallChicos/G039_FallChicos.h"
+#include "games/course_races/039_FallChicos/Nubes.h"
+#include "games/course_races/039_FallChicos/PiezasTramo.h"
+#include "games/course_races/039_FallChicos/PlayerFallChicos.h"
+#include "games/course_races/039_FallChicos/PuntoControl.h"
+#include "games/course_races/039_FallChicos/TramosG039.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/menus/AgregarMenus.h"
+
+namespace N039_FallChicos {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::Vector2;
+using P = PiezasTramo;
+
+namespace {
+const Color kAgua = Color::FromBytes(38, 120, 196);
+
+// The race's sounds, made once per run.
+void RegistrarSonidos() {
+    using engine::ClipSynth;
+    if (ClipSynth::Has("G039_Caida")) return;
+    ClipSynth::Register("G039_Caida", [] { return ClipSynth::Sweep(700, 140, 0.45f, engine::Waveform::Triangle, 0.4f); });
+    ClipSynth::Register("G039_Chapuzon", [] {
+        auto muestras = ClipSynth::Noise(0.35f, 0.35f, 0.7f, 39);
+        ClipSynth::Decay(muestras, 9);
+        return muestras;
+    });
+    ClipSynth::Register("G039_Llegada", [] {
+        ClipSynth::Samples muestras = ClipSynth::Tone(660, 0.09f);
+        ClipSynth::Append(muestras, ClipSynth::Tone(880, 0.09f));
+        ClipSynth::Append(muestras, ClipSynth::Tone(1320, 0.22f));
+        return muestras;
+    });
+    ClipSynth::Register("G039_Eliminado",
+                        [] { return ClipSynth::Sweep(320, 90, 0.6f, engine::Waveform::Square, 0.25f); });
+}
+
+Sprite Cuerpo(Vector2 tamano) { return Sprite::Shape(engine::ShapeKind::Circle, tamano, Color::white()); }
+
+// Idle, running and the fall (shrinking into the water), which ends back at the checkpoint.
+std::shared_ptr<engine::AnimatorController> ControladorJugador() {
+    auto controlador = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorState& parado = controlador->AddState("parado", 0.8f, true);
+    parado.SetSpriteSequence({Cuerpo({1, 1}), Cuerpo({1.05f, 0.95f})});
+    engine::AnimatorState& correr = controlador->AddState("correr", 0.3f, true);
+    correr.SetSpriteSequence({Cuerpo({1.12f, 0.9f}), Cuerpo({0.92f, 1.08f})});
+    engine::AnimatorState& caer = controlador->AddState("caer", 0.9f, false);
+    caer.scales.AddKey(0, {PlayerFallChicos::kEscalaNormal, PlayerFallChicos::kEscalaNormal, 1});
+    caer.scales.AddKey(1, {0.06f, 0.06f, 1});
+    caer.AddEvent(1.f, &PlayerFallChicos::Resucitar, "Resucitar");
+    caer.AddTransition("parado").WithExitTime(1.f);
+    parado.AddTransition("correr").When(engine::AnimatorCondition::Greater("miVelocidad", 0.4f));
+    correr.AddTransition("parado").When(engine::AnimatorCondition::Less("miVelocidad", 0.4f));
+    controlador->AddAnyStateTransition("caer").When(engine::AnimatorCondition::Trigger("Morir"));
+    return controlador;
+}
+
+void ConstruirJugador(GameObject& raiz, const std::shared_ptr<engine::AnimatorController>& controlador) {
+    raiz.tag = PuntoControl::kTagJugador;
+    raiz.layer = engine::Layers::NameToLayer(P::kCapaJugadores);
+    raiz.transform().SetLocalScale({PlayerFallChicos::kEscalaNormal, PlayerFallChicos::kEscalaNormal, 1});
+
+    auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();
+    cuerpo->sprite = Cuerpo({1, 1});
+    cuerpo->sortingOrder = 10;
+    // Eyes on the facing side (+x).
+    for (float y : {0.2f, -0.2f}) {
+        GameObject* ojo = GameObject::Create("Ojo", &raiz.transform());
+        ojo->transform().SetLocalPosition({0.22f, y, 0});
+        auto* blanco = ojo->AddComponent<engine::SpriteRenderer>();
+        blanco->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.32f, 0.32f}, Color::white());
+        blanco->sortingOrder = 11;
+        GameObject* pupila = GameObject::Create("Pupila", &ojo->transform());
+        pupila->transform().SetLocalPosition({0.06f, 0, 0});
+        auto* negro = pupila->AddComponent<engine::SpriteRenderer>();
+        negro->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.15f, 0.15f}, Color::black());
+        negro->sortingOrder = 12;
+    }
+
+    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetMass(1);
+    rb->SetDrag(3);
+    rb->SetFreezeRotation(true);
+    auto* circulo = raiz.AddComponent<engine::CircleCollider2D>();
+    circulo->SetRadius(0.5f);
+    circulo->SetSharedMaterial({0.f, 0.3f});
+
+    raiz.AddComponent<engine::Animator>()->controller = controlador;
+    raiz.AddComponent<engine::AudioSource>()->playOnAwake = false;
+
+    GameObject* etiqueta = GameObject::Create("Etiqueta", &raiz.transform());
+    GameObject* texto = GameObject::Create("Texto", &etiqueta->transform());
+    texto->transform().SetLocalPosition({0, 1.35f, 0});
+    auto* lugar = texto->AddComponent<engine::TextMesh>();
+    lugar->size = 1.1f;
+    lugar->color = Color::FromBytes(20, 20, 30);
+    lugar->sortingLayerName = P::kOrdenEtiquetas;
+
+    auto* jugador = raiz.AddComponent<PlayerFallChicos>();
+    jugador->posicionText = lugar;
+    jugador->clipsAudio = {engine::AudioClip::Synth("G039_Caida"), engine::AudioClip::Synth("G039_Chapuzon")};
+}
+
+// The water under the course: one 32-wide tile with a few waves; the loop makes its twin.
+void ConstruirFondo() {
+    GameObject* fondo = GameObject::Create("Fondo");
+    GameObject* agua = GameObject::Create("Agua", &fondo->transform());
+    auto* azul = agua->AddComponent<engine::SpriteRenderer>();
+    azul->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {32, 14}, kAgua);
+    azul->sortingLayerName = P::kOrdenAgua;
+    const Vector2 olas[] = {{-13, 4.2f}, {-6, -4.4f}, {-1, 3.9f}, {5, -4.1f}, {11, 4.4f}, {-10, -3.7f}, {8, 3.6f}};
+    for (Vector2 ola : olas) {
+        GameObject* marca = GameObject::Create("Ola", &agua->transform());
+        marca->transform().SetLocalPosition({ola.x, ola.y, 0});
+        auto* blanco = marca->AddComponent<engine::SpriteRenderer>();
+        blanco->sprite = Sprite::RoundedRectangle({1.6f, 0.18f}, 0.5f, Color(1, 1, 1, 0.35f));
+        blanco->sortingLayerName = P::kOrdenAgua;
+        blanco->sortingOrder = 1;
+    }
+    fondo->AddComponent<BGScroll>();
+}
+
+engine::Camera* ConstruirCamara() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform().SetPosition({0, 0, -10});
+    auto* camara = go->AddComponent<engine::Camera>();
+    camara->orthographicSize = 5;
+    camara->backgroundColor = kAgua;
+    go->AddComponent<Camara>();
+
+    // Clouds drift down across the view: the layer lies turned a quarter, its own x along world y.
+    GameObject* nubes = GameObject::Create("Nubes", &go->transform());
+    nubes->transform().SetLocalPosition({0, 0, 10});
+    nubes->transform().SetLocalEulerAngles({0, 0, 90});
+    auto* capa = nubes->AddComponent<Nubes>();
+    capa->velocidad = 0.6f;
+    capa->sentido = -1;
+    const Vector2 nubesPos[2] = {{2, 4}, {18, -5}};
+    for (Vector2 p : nubesPos) {
+        GameObject* nube = GameObject::Create("Nube", &nubes->transform());
+        nube->transform().SetLocalPosition({p.x, p.y, 0});
+        nube->transform().SetLocalEulerAngles({0, 0, -90});
+        auto* dibujo = nube->AddComponent<engine::SpriteRenderer>();
+        dibujo->sprite = Sprite::Emoji("☁️", 3.f);
+        dibujo->color = Color(1, 1, 1, 0.55f);
+        dibujo->sortingLayerName = P::kOrdenNubes;
+    }
+
+    // The sky area over the course (it has no effect on play).
+    GameObject* cielo = GameObject::Create("Cielo", &go->transform());
+    cielo->transform().SetLocalPosition({0, 7, 10});
+    cielo->AddComponent<engine::BoxCollider2D>()->SetSize({20, 4});
+    cielo->AddComponent<Cielo>();
+    return camara;
+}
+
+engine::Text* ConstruirCartel(engine::Transform& lienzo) {
+    engine::RectTransform* rect = engine::RectTransform::Create("MensajePosicion", &lienzo);
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->pivot = {0.5f, 1};
+    rect->anchoredPosition = {0, -24};
+    rect->sizeDelta = {900, 70};
+    auto* texto = rect->gameObject().AddComponent<engine::Text>();
+    texto->fontSize = 54;
+    texto->alignment = engine::TextAlign::MiddleCenter;
+    texto->color = Color::white();
+    texto->raycastTarget = false;
+    return texto;
+}
+}  // namespace
+
+engine::TemplateRef PlantillaJugador(engine::Scene& escena) {
+    RegistrarSonidos();
+    auto controlador = ControladorJugador();
+    return escena.AddTemplate("PlayerFallChicos",
+                              [controlador](GameObject& raiz) { ConstruirJugador(raiz, controlador); });
+}
+
+}  // namespace N039_FallChicos
+
+void BuildG039Scene(engine::Scene& scene) {
+    using namespace N039_FallChicos;
+    // The shell's menu (and the run's global object when the app starts on this scene) come first.
+    shell::AgregarMenus(scene);
+    engine::Physics2D::Install();
+    RegistrarSonidos();
+
+    // The controller first: the start section's waypoints register with it as they are made.
+    GameObject* controladorGO = GameObject::Create("G039_FallChicos");
+    auto* juego = controladorGO->AddComponent<G039_FallChicos>();
+    controladorGO->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    juego->clipsAudio = {engine::AudioClip::Synth("G039_Llegada"), engine::AudioClip::Synth("G039_Eliminado")};
+
+    juego->cameraMain = ConstruirCamara();
+    ConstruirFondo();
+
+    GameObject* tramos = GameObject::Create("Tramos");
+    GameObject* inicio = GameObject::Create("TramoInicio", &tramos->transform());
+    TramosG039::ConstruirInicio(*inicio);
+    juego->tramosGO = tramos;
+    juego->jugadoresGO = GameObject::Create("Jugadores");
+
+    juego->listaTramos = TramosG039::Plantillas(scene);
+    juego->tramoFinalGO = TramosG039::PlantillaFinal(scene);
+    juego->prefabJugador = PlantillaJugador(scene);
+
+    engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
+    juego->controlJoystick = AsientosPantalla::CrearJoysticks(lienzo->transform());
+    juego->textMensajePosicion = ConstruirCartel(lienzo->transform());
+    juego->mensajePosicionGO = &juego->textMensajePosicion->gameObject();
+}

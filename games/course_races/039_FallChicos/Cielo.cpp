@@ -1,0 +1,27 @@
+#include "games/course_races/039_FallChicos/Cielo.h"
+
+#include "games/course_races/039_FallChicos/G039_FallChicos.h"
+#include "games/course_races/039_FallChicos/PlayerFallChicos.h"
+#include "games/course_races/039_FallChicos/PuntoControl.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Collider2D.h"
+
+namespace N039_FallChicos {
+
+void Cielo::Awake() {
+    gameObject().layer = engine::Layers::NameToLayer("miLayer1");
+    col = GetComponent<engine::Collider2D>();
+    if (col) col->SetIsTrigger(true);
+}
+
+void Cielo::ComprobarJugadorDentro(engine::Collider2D& other) {
+    const G039_FallChicos* juego = G039_FallChicos::instance.Get();
+    if (!juego || !juego->jugando || !col || !other.CompareTag(PuntoControl::kTagJugador)) return;
+    const engine::Bounds2D area = col->bounds(), cuerpo = other.bounds();
+    if (!area.Contains(cuerpo.min()) || !area.Contains(cuerpo.max())) return;
+    PlayerFallChicos* jugador = other.GetComponentInParent<PlayerFallChicos>();
+    if (jugador && jugador->estadoPlayer == EstadosPlayer::normal && !jugador->tocandoSuelo) jugador->Caer();
+}
+
+}  // namespace N039_FallChicos
