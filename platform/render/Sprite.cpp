@@ -59,4 +59,22 @@ bool Sprite::operator==(const Sprite& other) const {
            shape.cornerRadius == other.shape.cornerRadius && shape.points == other.shape.points;
 }
 
+void Sprite::Paint(Painter& painter, Vector2 center, Vector2 pixels, float degrees, Color tint, bool flipX,
+                   bool mirrorY) const {
+    switch (kind) {
+        case SpriteKind::Shape:
+            painter.FillShape(shape, center, pixels, degrees, tint, flipX, mirrorY);
+            break;
+        case SpriteKind::Emoji:
+            painter.DrawEmoji(text, center, pixels, degrees, tint, flipX, mirrorY);
+            break;
+        case SpriteKind::Text:
+            painter.DrawText(text, center, pixels, mirrorY ? degrees + 180.f : degrees,
+                             pixels.y / float(lineCount()), tint, TextAlign::MiddleCenter);
+            break;
+        case SpriteKind::None:
+            break;
+    }
+}
+
 }  // namespace engine

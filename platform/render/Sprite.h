@@ -39,6 +39,10 @@ struct Sprite {
     bool empty() const { return kind == SpriteKind::None; }
     // Number of lines of a text sprite (at least one).
     int lineCount() const;
+    // Paints the picture centred at a painter point, `pixels` wide and high; `mirrorY` turns it upside
+    // down (text, which cannot be mirrored, is turned half round instead so it still reads).
+    void Paint(Painter& painter, Vector2 center, Vector2 pixels, float degrees, Color tint, bool flipX,
+               bool mirrorY) const;
     // The picture's rectangle relative to the pivot, in world units before scale: lower-left and size.
     Vector2 localMin() const { return -pivot * size; }
     Vector2 localCenter() const { return (Vector2(0.5f, 0.5f) - pivot) * size; }

@@ -44,21 +44,7 @@ void SpriteRenderer::Draw(Painter& painter, const CameraView& view) const {
     const float degrees = affine.degrees();
     const bool mirrorY = flipY != affine.mirrored();
 
-    switch (sprite.kind) {
-        case SpriteKind::Shape:
-            painter.FillShape(sprite.shape, center, pixels, degrees, tint, flipX, mirrorY);
-            break;
-        case SpriteKind::Emoji:
-            painter.DrawEmoji(sprite.text, center, pixels, degrees, tint, flipX, mirrorY);
-            break;
-        case SpriteKind::Text:
-            // Text cannot be mirrored; a mirrored transform shows it the right way round instead of upside down.
-            painter.DrawText(sprite.text, center, pixels, mirrorY ? degrees + 180.f : degrees,
-                             pixels.y / float(sprite.lineCount()), tint, TextAlign::MiddleCenter);
-            break;
-        case SpriteKind::None:
-            break;
-    }
+    sprite.Paint(painter, center, pixels, degrees, tint, flipX, mirrorY);
 }
 
 }  // namespace engine

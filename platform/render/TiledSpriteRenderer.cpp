@@ -54,20 +54,7 @@ void TiledSpriteRenderer::Draw(Painter& painter, const CameraView& view) const {
         for (int tx = firstX; tx <= lastX; ++tx) {
             const Vector2 local = -size * 0.5f + (Vector2(float(tx), float(ty)) - offset + 0.5f) * tile;
             const Vector2 center = view.WorldToPainter(affine.Apply(local));
-            switch (sprite.kind) {
-                case SpriteKind::Shape:
-                    painter.FillShape(sprite.shape, center, tilePixels, degrees, tint, false, mirrored);
-                    break;
-                case SpriteKind::Emoji:
-                    painter.DrawEmoji(sprite.text, center, tilePixels, degrees, tint, false, mirrored);
-                    break;
-                case SpriteKind::Text:
-                    painter.DrawText(sprite.text, center, tilePixels, mirrored ? degrees + 180.f : degrees,
-                                     tilePixels.y / float(sprite.lineCount()), tint, TextAlign::MiddleCenter);
-                    break;
-                case SpriteKind::None:
-                    break;
-            }
+            sprite.Paint(painter, center, tilePixels, degrees, tint, false, mirrored);
         }
     }
     painter.SetClip({0, 0}, {0, 0});
