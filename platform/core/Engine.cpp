@@ -36,6 +36,18 @@ EngineState& State() {
     return state;
 }
 
+// Runs one hook of every system; a system that throws is logged and the frame goes on.
+template <class Hook>
+void EachSystem(const char* what, Hook hook) {
+    for (auto& system : std::vector(State().systems)) {
+        try {
+            hook(*system);
+        } catch (const std::exception& e) {
+            Log::Error(std::string(what) + " of a system failed: " + e.what());
+        }
+    }
+}
+
 void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
     for (Transform* child : object->transform().children()) CollectSubtree(&child->gameObject(), out);
@@ -320,14 +332,14 @@ void Engine::BuildScene(const std::string& name) {
         Log::Error("Scene '" + name + "' failed to build: " + e.what());
     }
     EndBuild();
-    for (auto& system : std::vector(state.systems)) system->SceneLoaded(scene);
+    EachSystem("SceneLoaded", [&](EngineSystem& system) { system.SceneLoaded(scene); });
 }
 
 void Engine::UnloadActiveScene() {
     auto& state = State();
     if (!state.activeScene) return;
     Scene* old = state.activeScene.get();
-    for (auto& system : std::vector(state.systems)) system->SceneUnloading(*old);
+    EachSystem("SceneUnloading", [&](EngineSystem& system) { system.SceneUnloading(*old); });
     // Hooks of dying objects may make new ones in the old scene: repeat until it is empty.
     for (int pass = 0; pass < 8; ++pass) {
         std::vector<Ref<GameObject>> roots;
@@ -354,14 +366,13 @@ void Engine::RequestLoad(const std::string& name) { State().pendingLoad = name; 
 bool Engine::hasPendingLoad() { return !State().pendingLoad.empty(); }
 
 void Engine::Tick(float realDeltaSeconds) {
-    auto& state = State();
     Time::frameCount_++;
     Time::unscaledDeltaTime_ = realDeltaSeconds;
     Time::realtime_ += realDeltaSeconds;
     Time::deltaTime_ = std::min(realDeltaSeconds, Time::maximumDeltaTime_) * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
 
-    for (auto& system : std::vector(state.systems)) system->BeginFrame();
+    EachSystem("BeginFrame", [](EngineSystem& system) { system.BeginFrame(); });
     RunPendingStarts();
 
     Time::accumulator_ += Time::deltaTime_;
@@ -371,7 +382,7 @@ void Engine::Tick(float realDeltaSeconds) {
         Time::inFixedStep_ = true;
         Time::fixedTime_ += step;
         ForEachUpdatable([](Component* c) { Guard("FixedUpdate", c, &Component::FixedUpdate); });
-        for (auto& system : std::vector(state.systems)) system->FixedStep();
+        EachSystem("FixedStep", [](EngineSystem& system) { system.FixedStep(); });
         RoutineScheduler::ResumeDue(WaitKind::FixedStep);
         Time::inFixedStep_ = false;
         Time::accumulator_ -= step;
@@ -385,9 +396,9 @@ void Engine::Tick(float realDeltaSeconds) {
     RoutineScheduler::ResumeDue(WaitKind::NextFrame);
     DelayedCalls::FireDue();
     ForEachUpdatable([](Component* c) { Guard("LateUpdate", c, &Component::LateUpdate); });
-    for (auto& system : std::vector(state.systems)) system->Render();
+    EachSystem("Render", [](EngineSystem& system) { system.Render(); });
     RoutineScheduler::ResumeDue(WaitKind::EndOfFrame);
-    for (auto& system : std::vector(state.systems)) system->EndFrame();
+    EachSystem("EndFrame", [](EngineSystem& system) { system.EndFrame(); });
     FlushDestroys();
     LoadPendingScene();
 }
@@ -413,7 +424,7 @@ void Engine::Reset() {
     state.buildDepth = 0;
     RoutineScheduler::Clear();
     DelayedCalls::Clear();
-    for (auto& system : std::vector(state.systems)) system->Reset();
+    EachSystem("Reset", [](EngineSystem& system) { system.Reset(); });
     Time::Reset();
     SceneManager::ClearQuit();
 }
