@@ -1,6 +1,9 @@
 // Lifecycle order, activation, components enabled and disabled, frame and fixed-step timing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,4 +132,27 @@ TEST_F(LifecycleTest, ComponentsAddedAndRemovedAtRunTime) {
     StepFrames(1);
     EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(journal.back(), "r.OnDestroy");
+}
+
+namespace {
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("broken update"); }
+};
+class ThrowingSystem : public EngineSystem {
+public:
+    void Render() override { throw std::runtime_error("broken drawing"); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ExceptionsAreLoggedAndTheFrameGoesOn) {
+    Make("Bad")->AddComponent<Thrower>();
+    Make("Good")->AddComponent<Recorder>();
+    auto system = std::make_shared<ThrowingSystem>();
+    Engine::AddSystem(system);
+    StepFrames(2);
+    Engine::RemoveSystem(system.get());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 2);
+    EXPECT_TRUE(log.Contains("broken update"));
+    EXPECT_TRUE(log.Contains("broken drawing"));
 }
