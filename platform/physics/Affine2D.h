@@ -1,7 +1,8 @@
 #pragma once
-// A 2D affine map (linear part plus translation): how a transform's 3D pose projects onto the physics plane.
+// Plane helpers of the physics layer: poses of bodies, frames, and conversions to Box2D vectors.
 #include <box2d/box2d.h>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Types.h"
 
 namespace engine {
@@ -10,26 +11,10 @@ class Transform;
 
 namespace detail {
 
-struct Affine2D {
-    // Columns of the linear part: where the local x and y axes land.
-    Vector2 xAxis{1, 0};
-    Vector2 yAxis{0, 1};
-    Vector2 origin{0, 0};
-
-    Vector2 Apply(Vector2 p) const { return origin + xAxis * p.x + yAxis * p.y; }
-    Vector2 ApplyLinear(Vector2 v) const { return xAxis * v.x + yAxis * v.y; }
-    float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
-    // Longest axis: how much a circle's radius grows.
-    float MaxAxisLength() const;
-    bool ApproximatelyEquals(const Affine2D& other, float tolerance = 1e-4f) const;
-
-    static Affine2D Rotation(float radians);
-    // The map that first applies inner, then this.
-    Affine2D Then(const Affine2D& inner) const;
-};
+using engine::Affine2D;
 
 // The transform's local-to-world map seen from the physics plane (scale, mirror and tilt included).
-Affine2D WorldAffine(const Transform& transform);
+inline Affine2D WorldAffine(const Transform& transform) { return Affine2D::Of(transform); }
 // Angle in radians of the transform's local +x axis on the plane (the body angle).
 float PlaneAngle(Quaternion rotation);
 // The map from world space into the frame of a body at position/angle.

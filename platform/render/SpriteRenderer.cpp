@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/Transform.h"
-#include "platform/render/Affine2D.h"
+#include "platform/core/Affine2D.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
-#include "platform/render/Affine2D.h"
+#include "platform/core/Affine2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
-#include "platform/render/Affine2D.h"
+#include "platform/core/Affine2D.h"
 
 namespace engine {
 namespace {
