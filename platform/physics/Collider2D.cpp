@@ -218,16 +218,14 @@ detail::ShapeList Collider2D::WorldShapes() const {
     return shapes;
 }
 
-Bounds2D Collider2D::bounds() const {
+Bounds Collider2D::bounds() const {
     const detail::ShapeList shapes = WorldShapes();
-    if (shapes.empty()) {
-        const Vector3 p = transform().position();
-        return {{p.x, p.y}, {0, 0}};
-    }
+    const Vector3 p = transform().position();
+    if (shapes.empty()) return Bounds(p, {0, 0, 0});
     b2AABB box = detail::ExactAABB(detail::AsB2(shapes.front()), 0, b2Transform({0, 0}, b2Rot(0)));
     for (const auto& shape : shapes) box.Combine(detail::ExactAABB(detail::AsB2(shape), 0, b2Transform({0, 0}, b2Rot(0))));
     const b2Vec2 center = box.GetCenter(), extents = box.GetExtents();
-    return {{center.x, center.y}, {2 * extents.x, 2 * extents.y}};
+    return Bounds({center.x, center.y, p.z}, {2 * extents.x, 2 * extents.y, 0});
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
@@ -274,7 +272,7 @@ int Collider2D::Cast(Vector2 direction, std::vector<RaycastHit2D>& results, floa
     filter.ignoreCollider = this;
     const detail::ShapeList shapes = WorldShapes();
     PhysicsWorld* worlds[] = {world_};
-    results = detail::CastShapes(shapes, bounds().center, direction, distance, filter, worlds);
+    results = detail::CastShapes(shapes, Vector2(bounds().center), direction, distance, filter, worlds);
     return int(results.size());
 }
 

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Mathf.h"
 #include "platform/physics/Affine2D.h"
-#include "platform/physics/Bounds2D.h"
+#include "platform/core/Bounds.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -39,7 +39,7 @@ public:
     // The body this collider belongs to: the nearest one on its object or above; null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return attached_; }
     // World box around the collider as its transform stands now.
-    Bounds2D bounds() const;
+    Bounds bounds() const;
 
     // As of the last physics step; triggers count.
     bool IsTouching(const Collider2D& other) const;

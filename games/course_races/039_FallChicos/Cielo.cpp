@@ -18,8 +18,8 @@ void Cielo::Awake() {
 void Cielo::ComprobarJugadorDentro(engine::Collider2D& other) {
     const G039_FallChicos* juego = G039_FallChicos::instance.Get();
     if (!juego || !juego->jugando || !col || !other.CompareTag(PuntoControl::kTagJugador)) return;
-    const engine::Bounds2D area = col->bounds(), cuerpo = other.bounds();
-    if (!area.Contains(cuerpo.min()) || !area.Contains(cuerpo.max())) return;
+    const engine::Bounds area = col->bounds(), cuerpo = other.bounds();
+    if (!area.Contains2D(engine::Vector2(cuerpo.min())) || !area.Contains2D(engine::Vector2(cuerpo.max()))) return;
     PlayerFallChicos* jugador = other.GetComponentInParent<PlayerFallChicos>();
     if (jugador && jugador->estadoPlayer == EstadosPlayer::normal && !jugador->tocandoSuelo) jugador->Caer();
 }

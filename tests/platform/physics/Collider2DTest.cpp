@@ -106,7 +106,7 @@ TEST_F(Collider2DTest, ABoxIsRebuiltWhenItsScaleChanges) {
     EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 0}), nullptr);  // not until the transforms are synced
     Physics2D::SyncTransforms();
     EXPECT_EQ(Physics2D::OverlapPoint({1.2f, 0}), &Shape(box));
-    EXPECT_FLOAT_EQ(Shape(box).bounds().size.x, 3.f);
+    EXPECT_FLOAT_EQ(Shape(box).bounds().size().x, 3.f);
     Body(ball).SetPosition({0, 3});
     StepPhysics(60);
     EXPECT_NEAR(ball->transform().position().y, 1.5f + 0.25f + 0.01f, 0.02f);
@@ -189,11 +189,11 @@ TEST_F(Collider2DTest, BoundsCoverTheShapeAsItsTransformStands) {
     GameObject* object = MakeBox("Box", {1, 2}, {2, 1});
     Shape(object).SetOffset({0.5f, 0});
     object->transform().SetRotation(Quat::Euler(0, 0, 90));
-    const Bounds2D bounds = Shape(object).bounds();
+    const Bounds bounds = Shape(object).bounds();
     EXPECT_NEAR(bounds.center.x, 1.f, 1e-5f);
     EXPECT_NEAR(bounds.center.y, 2.5f, 1e-5f);
-    EXPECT_NEAR(bounds.size.x, 1.f, 1e-5f);
-    EXPECT_NEAR(bounds.size.y, 2.f, 1e-5f);
+    EXPECT_NEAR(bounds.size().x, 1.f, 1e-5f);
+    EXPECT_NEAR(bounds.size().y, 2.f, 1e-5f);
 }
 
 TEST_F(Collider2DTest, ACastSweepsTheCollidersShapeAndLeavesItsOwnBodyOut) {
