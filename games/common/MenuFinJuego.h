@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-class IJuegos;
+#include "framework/catalog/IJuegos.h"
+#include "platform/core/Object.h"
 
 namespace Comun {
 
@@ -36,13 +37,15 @@ public:
 // Writes each call to the log and keeps the last one; used while no menu is set.
 class MenuFinJuegoRegistro : public IMenuFinJuego {
 public:
-    void RegistrarJuego(IJuegos* juego) override { juegoRegistrado = juego; }
+    void RegistrarJuego(IJuegos* juego) override { juegoRegistrado = dynamic_cast<engine::Object*>(juego); }
     void AbrirMenuJuegoFinJuego() override;
     void AbrirMenuFinJuegoSingle(bool muerto) override;
     void AbrirMenuRewarded() override;
     void AbrirMenuJuegoFinJuegoDeviceNiveles(const std::optional<std::vector<int>>& listaGanadores) override;
 
-    IJuegos* juegoRegistrado = nullptr;
+    // The game registered last (a scene component); empty once it is gone.
+    engine::Ref<engine::Object> juegoRegistrado;
+    IJuegos* Juego() const { return dynamic_cast<IJuegos*>(juegoRegistrado.Get()); }
     // Every entry called, in order, by name ("AbrirMenuRewarded", ...).
     std::vector<std::string> llamadas;
     std::optional<bool> ultimoMuerto;

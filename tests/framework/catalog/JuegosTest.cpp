@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "framework/catalog/AjustesCatalogo.h"
@@ -62,6 +64,85 @@ TEST_F(JuegosTest, RecordsCarryTheirRowOfTheTable) {
     EXPECT_EQ(juegos.Juego(40).nivelesDevice, 9);
     EXPECT_EQ(juegos.Juego(31).maxJugadores, 2);
     EXPECT_TRUE(juegos.Juego(0).tutorialSingle.empty());
+}
+
+namespace {
+struct FilaEsperada {
+    int id;
+    const char* nombre;
+    const char* escena;
+    int minJugadores, maxJugadores, nivelesSingle, nivelesDevice, maxJugadoresWifi, maxBotsDevice;
+    bool activado;
+};
+
+// Every row of the catalogue, in tile order; the game lists, level grids and bot offers read these.
+constexpr FilaEsperada kFilasEsperadas[] = {
+    {39, "039_FallChicos", "G039_FallChicos", 1, 6, 10, 10, 0, 0, true},
+    {42, "042_JetPack", "G042_JetPack", 1, 6, 50, 50, 0, 0, true},
+    {27, "027_GravityRun", "G027_GravityRun", 1, 6, 30, 0, 0, 4, true},
+    {38, "038_Apilados", "G038_Apilados", 1, 6, 50, 50, 0, 0, true},
+    {32, "032_Comandos", "G032_Comandos", 1, 6, 30, 0, 0, 4, true},
+    {0, "000_Disparos", "G000_Disparos", 2, 6, 0, 0, 0, 0, true},
+    {31, "031_AtaqueDefensa", "G031_AtaqueDefensa", 2, 2, 0, 0, 0, 0, true},
+    {35, "035_Futbolin", "G035_Futbolin", 1, 6, 30, 0, 0, 4, true},
+    {23, "023_DisparoNaves", "G023_DisparoNaves", 1, 6, 20, 0, 0, 4, true},
+    {26, "026_PathBezier", "G026_PathBezier", 1, 6, 30, 0, 0, 4, true},
+    {29, "029_Blancos", "G029_Blancos", 1, 6, 40, 0, 0, 0, true},
+    {28, "028_BlockStack", "G028_BlockStack", 1, 16, 20, 0, 0, 0, true},
+    {25, "025_Arqueros", "G025_Arqueros", 1, 6, 20, 0, 0, 4, true},
+    {13, "013_Paquetes", "G013_Paquetes", 1, 6, 10, 0, 0, 4, true},
+    {21, "021_ComeCome", "G021_ComeCome", 1, 6, 10, 0, 0, 4, true},
+    {18, "018_Flappy", "G018_Flappy", 1, 6, 30, 0, 0, 4, true},
+    {34, "034_Serpientes", "G034_Serpientes", 1, 6, 30, 0, 0, 4, true},
+    {44, "044_SaltarPlataformas", "G044_SaltarPlataformas", 1, 6, 20, 20, 0, 0, true},
+    {43, "043_DueloNaves", "G043_DueloNaves", 1, 6, 20, 0, 0, 4, true},
+    {2, "002_Flotadores", "G002_Flotadores", 2, 6, 0, 0, 0, 0, true},
+    {3, "003_CarreraObstaculos", "G003_CarreraObstaculos", 2, 6, 0, 0, 0, 0, true},
+    {4, "004_OperacionesTurnos", "G004_OperacionesTurnos", 2, 16, 0, 0, 0, 0, true},
+    {5, "005_Memory", "G005_Memory", 2, 16, 0, 0, 0, 0, true},
+    {6, "006_Futbol", "G006_Futbol", 1, 6, 20, 0, 0, 4, true},
+    {7, "007_Pong", "G007_Pong", 2, 6, 0, 0, 0, 0, true},
+    {8, "008_Coger", "G008_Coger", 2, 6, 0, 0, 0, 0, true},
+    {9, "009_Circuito", "G009_Circuito", 2, 6, 0, 0, 0, 0, true},
+    {36, "036_AdivinarPersonaje", "G036_AdivinarPersonaje", 1, 16, 50, 0, 0, 0, true},
+    {12, "012_Ahorcado", "G012_Ahorcado", 1, 16, 20, 0, 16, 0, true},
+    {14, "014_Naves", "G014_Naves", 1, 6, 10, 0, 0, 4, true},
+    {11, "011_Autopista", "G011_Autopista", 1, 6, 10, 0, 0, 4, true},
+    {15, "015_Bloques", "G015_Bloques", 1, 16, 50, 0, 0, 0, true},
+    {16, "016_CarFight", "G016_CarFight", 1, 16, 10, 0, 0, 0, false},
+    {17, "017_Laberinto", "G017_Laberinto", 1, 6, 30, 0, 0, 4, true},
+    {19, "019_Esquivar", "G019_Esquivar", 1, 6, 10, 0, 0, 4, true},
+    {20, "020_Voleibol", "020_Voleibol", 1, 6, 10, 0, 0, 0, false},
+    {22, "022_Aviones", "G022_Aviones", 1, 6, 10, 0, 0, 4, false},
+    {10, "010_Rocas", "G010_Rocas", 1, 6, 10, 0, 0, 4, true},
+    {24, "024_Vasos", "G024_Vasos", 1, 6, 10, 0, 0, 0, true},
+    {1, "001_Carrera", "G001_Carrera", 2, 6, 0, 0, 0, 0, true},
+    {30, "030_Baloncesto", "G030_Baloncesto", 1, 6, 10, 0, 0, 0, false},
+    {33, "033_Cabezudos", "G033_Cabezudos", 1, 6, 30, 0, 0, 4, false},
+    {37, "037_CampoBatalla", "G037_CampoBatalla", 1, 2, 50, 0, 0, 1, false},
+    {40, "040_LuchaPlataformas", "G040_LuchaPlataformas", 1, 6, 50, 9, 0, 0, false},
+    {41, "041_BolaSaltarina", "G041_BolaSaltarina", 1, 6, 50, 9, 0, 0, false},
+};
+}  // namespace
+
+TEST_F(JuegosTest, EveryRowHoldsItsNamesRangesLevelsAndFlags) {
+    ASSERT_EQ(juegos.Todos().size(), std::size(kFilasEsperadas));
+    for (size_t lugar = 0; lugar < std::size(kFilasEsperadas); ++lugar) {
+        const FilaEsperada& f = kFilasEsperadas[lugar];
+        const Juego& j = juegos.Todos()[lugar];
+        SCOPED_TRACE("place " + std::to_string(lugar + 1) + ", game " + std::to_string(f.id));
+        EXPECT_EQ(j.juegoID, f.id);
+        EXPECT_EQ(j.nombreJuego, f.nombre);
+        EXPECT_EQ(j.escenaJuego, f.escena);
+        EXPECT_EQ(j.minJugadores, f.minJugadores);
+        EXPECT_EQ(j.maxJugadores, f.maxJugadores);
+        EXPECT_EQ(j.nivelesSingle, f.nivelesSingle);
+        EXPECT_EQ(j.nivelesDevice, f.nivelesDevice);
+        EXPECT_EQ(j.maxJugadoresWifi, f.maxJugadoresWifi);
+        EXPECT_EQ(j.maxBotsDevice, f.maxBotsDevice);
+        EXPECT_EQ(j.activado, f.activado);
+        EXPECT_EQ(&juegos.Juego(f.id), &j);
+    }
 }
 
 TEST_F(JuegosTest, ModeListsHaveTheirSizes) {

@@ -47,6 +47,50 @@ TEST_F(VariablesGlobalesTest, StartsWithTheDefaultsOfARun) {
     EXPECT_EQ(vg.G036_Destapadas, 1);
 }
 
+TEST_F(VariablesGlobalesTest, EveryGameOptionStartsAtItsValue) {
+    VariablesGlobales& vg = Arrancar();
+    struct Opcion {
+        const char* nombre;
+        int VariablesGlobales::*campo;
+        int valor;
+    };
+    const Opcion opciones[] = {
+        {"G003_TiempoJuego", &VariablesGlobales::G003_TiempoJuego, 60},
+        {"G004_NivelJuego", &VariablesGlobales::G004_NivelJuego, 0},
+        {"G005_NivelJuego", &VariablesGlobales::G005_NivelJuego, 0},
+        {"G006_TiempoJuego", &VariablesGlobales::G006_TiempoJuego, 60},
+        {"G007_TiempoJuego", &VariablesGlobales::G007_TiempoJuego, 60},
+        {"G008_Coins", &VariablesGlobales::G008_Coins, 12},
+        {"G009_Vueltas", &VariablesGlobales::G009_Vueltas, 3},
+        {"G012_NumeroPalabras", &VariablesGlobales::G012_NumeroPalabras, 5},
+        {"G012_NivelJuego", &VariablesGlobales::G012_NivelJuego, 1},
+        {"G013_TiempoJuego", &VariablesGlobales::G013_TiempoJuego, 180},
+        {"G014_TiempoJuego", &VariablesGlobales::G014_TiempoJuego, 120},
+        {"G015_NivelJuego", &VariablesGlobales::G015_NivelJuego, 3},
+        {"G015_Lineas", &VariablesGlobales::G015_Lineas, 10},
+        {"G017_NivelJuego", &VariablesGlobales::G017_NivelJuego, 3},
+        {"G019_TiempoJuego", &VariablesGlobales::G019_TiempoJuego, 60},
+        {"G021_TiempoJuego", &VariablesGlobales::G021_TiempoJuego, 60},
+        {"G023_TiempoJuego", &VariablesGlobales::G023_TiempoJuego, 60},
+        {"G024_Rondas", &VariablesGlobales::G024_Rondas, 5},
+        {"G025_TiempoJuego", &VariablesGlobales::G025_TiempoJuego, 60},
+        {"G026_TiempoJuego", &VariablesGlobales::G026_TiempoJuego, 120},
+        {"G028_Multiplicador", &VariablesGlobales::G028_Multiplicador, 5},
+        {"G029_TiempoJuego", &VariablesGlobales::G029_TiempoJuego, 120},
+        {"G034_TiempoJuego", &VariablesGlobales::G034_TiempoJuego, 60},
+        {"G035_TiempoJuego", &VariablesGlobales::G035_TiempoJuego, 60},
+        {"G035_EquipacionLocal", &VariablesGlobales::G035_EquipacionLocal, 0},
+        {"G035_EquipacionVisitante", &VariablesGlobales::G035_EquipacionVisitante, 1},
+        {"G035_TacticaLocal", &VariablesGlobales::G035_TacticaLocal, 0},
+        {"G035_TacticaVisitante", &VariablesGlobales::G035_TacticaVisitante, 0},
+        {"G036_RondasTotales", &VariablesGlobales::G036_RondasTotales, 6},
+        {"G036_Destapadas", &VariablesGlobales::G036_Destapadas, 1},
+    };
+    for (const Opcion& o : opciones) EXPECT_EQ(vg.*o.campo, o.valor) << o.nombre;
+    EXPECT_EQ(vg.G012_Idioma, "en");
+    EXPECT_TRUE(vg.G017_JuegoDia);
+}
+
 TEST_F(VariablesGlobalesTest, PlayerAndModeColours) {
     VariablesGlobales& vg = Arrancar();
     const int bytes[6][3] = {{209, 3, 3}, {5, 99, 200}, {9, 171, 12}, {255, 183, 0}, {160, 3, 212}, {2, 197, 212}};
