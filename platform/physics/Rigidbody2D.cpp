@@ -328,10 +328,8 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (!std::isfinite(degrees)) return;
     const float radians = degrees * Mathf::Deg2Rad;
     transform().SetRotation(TurnedTo(transform().rotation(), radians));
-    if (!body_) return;
-    body_->SetTransform(body_->GetPosition(), radians);
-    if (type_ != RigidbodyType2D::Static) body_->SetAwake(true);
-    RecordTransformSync();
+    // Through the transform, so a position written to it earlier in the frame goes along too.
+    if (body_) TeleportToTransform();
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {

@@ -155,6 +155,18 @@ TEST_F(Rigidbody2DTest, SettingPositionOrTransformTeleportsTheBody) {
     EXPECT_NEAR(Body(ball).velocity().x, 1.f, 1e-5f);  // a teleport keeps the velocity
 }
 
+TEST_F(Rigidbody2DTest, ATransformMoveBeforeABodyRotationIsKept) {
+    GameObject* ball = MakeBall("Ball", {0, 0});
+    Body(ball).SetGravityScale(0);
+    StepPhysics(1);
+    ball->transform().SetPosition({4, -1, 0});
+    Body(ball).SetRotation(90);
+    StepPhysics(1);
+    EXPECT_NEAR(Body(ball).position().x, 4.f, 1e-4f);
+    EXPECT_NEAR(Body(ball).position().y, -1.f, 1e-4f);
+    EXPECT_NEAR(Body(ball).rotation(), 90.f, 1e-3f);
+}
+
 TEST_F(Rigidbody2DTest, RotationSetOnTheBodyKeepsAMirroredTransformMirrored) {
     GameObject* box = MakeBox("Box", {0, 0}, {2, 1}, RigidbodyType2D::Kinematic);
     box->transform().SetRotation(Quat::Euler(180, 0, 0));  // upside down
