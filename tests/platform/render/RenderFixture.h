@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
-#include "tests/platform/render/RecordingPainter.h"
+#include "tests/support/RecordingPainter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {

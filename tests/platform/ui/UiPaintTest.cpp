@@ -6,12 +6,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/ui/RecordingPainter.h"
+#include "tests/support/RecordingPainter.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace engine;
-using ui_test::PaintCall;
-using ui_test::RecordingPainter;
+using testing_support::PaintCall;
+using testing_support::RecordingPainter;
 using ui_test::UiFixture;
 
 namespace {
@@ -31,7 +31,7 @@ protected:
         StepFrames(1);
         return painter.calls;
     }
-    RecordingPainter painter{1920, 1080};
+    RecordingPainter painter{1920, 1080, false};
 };
 
 void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f) {
@@ -59,7 +59,7 @@ TEST_F(UiPaintTest, ImagesArePaintedInPainterPixelsBottomFirst) {
 
 TEST_F(UiPaintTest, HalfSizeScreenPaintsAtHalfSize) {
     Screen::SetSize(960, 540);
-    RecordingPainter small{960, 540};
+    RecordingPainter small{960, 540, false};
     Graphics::SetPainter(&small);
     auto* label = WidgetWith<Text>("Label", {400, 300}, {300, 100});
     label->GetComponent<Image>()->SetEnabled(false);

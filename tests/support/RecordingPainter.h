@@ -1,5 +1,5 @@
 #pragma once
-// A painter that keeps a list of what it was asked to draw, for checking draw order and placement.
+// A painter that keeps a list of what it was asked to draw, for tests of draw order, placement and fills.
 #include <string>
 #include <vector>
 
@@ -8,10 +8,11 @@
 namespace testing_support {
 
 struct PaintCall {
-    static PaintCall Make(int kind, engine::Color color = {}, engine::Vector2 center = {0, 0},
+    enum Kind { Clear, Shape, ShapePart, Text, Emoji, Strip, Clip };
+    static PaintCall Make(Kind kind, engine::Color color = {}, engine::Vector2 center = {0, 0},
                           engine::Vector2 size = {0, 0}, float degrees = 0, bool flipX = false, bool flipY = false) {
         PaintCall call;
-        call.kind = Kind(kind);
+        call.kind = kind;
         call.color = color;
         call.center = center;
         call.size = size;
@@ -20,7 +21,8 @@ struct PaintCall {
         call.flipY = flipY;
         return call;
     }
-    enum Kind { Clear, Shape, ShapePart, Text, Emoji, Strip, Clip } kind = Clear;
+    Kind kind = Clear;
+    engine::ShapeKind shape = engine::ShapeKind::Rectangle;
     engine::Color color;
     engine::Vector2 center{0, 0};
     engine::Vector2 size{0, 0};
@@ -30,6 +32,9 @@ struct PaintCall {
     std::string text;
     float pixelSize = 0;
     engine::TextAlign align = engine::TextAlign::MiddleCenter;
+    int fillMethod = -1;
+    int fillOrigin = -1;
+    float amount = 1;
     std::vector<engine::Vector2> points;
     std::vector<float> widths;
     std::vector<engine::Color> colors;
@@ -37,22 +42,34 @@ struct PaintCall {
 
 class RecordingPainter : public engine::Painter {
 public:
-    RecordingPainter(int width = 1280, int height = 720) : width_(width), height_(height) {}
+    // With `recordClears` off, a Clear forgets the calls so far instead of being recorded: only the
+    // last frame's painting is kept.
+    explicit RecordingPainter(int width = 1280, int height = 720, bool recordClears = true)
+        : width_(width), height_(height), recordClears_(recordClears) {}
     std::vector<PaintCall> calls;
     // Text is measured as this many pixels wide per byte and one font size high per line.
     float measureWidthPerChar = 0.5f;
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void Clear(engine::Color color) override { calls.push_back(PaintCall::Make(PaintCall::Clear, color)); }
-    void FillShape(const engine::ShapeStyle&, engine::Vector2 center, engine::Vector2 size, float degrees,
+    void Clear(engine::Color color) override {
+        if (recordClears_) calls.push_back(PaintCall::Make(PaintCall::Clear, color));
+        else calls.clear();
+    }
+    void FillShape(const engine::ShapeStyle& style, engine::Vector2 center, engine::Vector2 size, float degrees,
                    engine::Color color, bool flipX, bool flipY) override {
         PaintCall call = PaintCall::Make(PaintCall::Shape, color, center, size, degrees, flipX, flipY);
+        call.shape = style.kind;
         calls.push_back(call);
     }
-    void FillShapePart(const engine::ShapeStyle&, engine::Vector2 center, engine::Vector2 size, float degrees,
-                       engine::Color color, int, int, float) override {
-        calls.push_back(PaintCall::Make(PaintCall::ShapePart, color, center, size, degrees));
+    void FillShapePart(const engine::ShapeStyle& style, engine::Vector2 center, engine::Vector2 size, float degrees,
+                       engine::Color color, int fillMethod, int fillOrigin, float amount) override {
+        PaintCall call = PaintCall::Make(PaintCall::ShapePart, color, center, size, degrees);
+        call.shape = style.kind;
+        call.fillMethod = fillMethod;
+        call.fillOrigin = fillOrigin;
+        call.amount = amount;
+        calls.push_back(call);
     }
     void DrawText(const std::string& utf8, engine::Vector2 center, engine::Vector2 box, float degrees,
                   float pixelSize, engine::Color color, engine::TextAlign align) override {
@@ -93,6 +110,7 @@ public:
 
 private:
     int width_, height_;
+    bool recordClears_;
 };
 
 }  // namespace testing_support
