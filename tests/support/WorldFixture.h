@@ -1,8 +1,10 @@
 #pragma once
 // The headless world of game and menu tests: the engine fixture plus recording fakes for every outside
-// service (analytics, adverts, share sheet, web pages), so no test reaches anything beyond the process.
+// service (analytics, adverts, share sheet, web pages), so no test reaches anything beyond the process,
+// and seat helpers that press a player's button or push a player's stick as a finger would.
 #include <memory>
 
+#include "framework/controls/EntradaAsientos.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RecordingAdverts.h"
@@ -31,6 +33,11 @@ protected:
         engine::Share::ResetProvider();
         engine::Url::ResetProvider();
     }
+
+    // Seat input; a failure (no such seat in the scene) fails the test.
+    void PressSeat(int player) { EXPECT_EQ(EntradaAsientos::Pulsar(player), ""); }
+    void ReleaseSeat(int player) { EXPECT_EQ(EntradaAsientos::Soltar(player), ""); }
+    void PushStick(int player, engine::Vector2 direction) { EXPECT_EQ(EntradaAsientos::Empujar(player, direction), ""); }
 
     std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
     std::shared_ptr<engine::RecordingAdverts> adverts = std::make_shared<engine::RecordingAdverts>();
