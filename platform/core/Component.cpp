@@ -21,6 +21,8 @@ void CollectDown(const GameObject& object, bool includeInactive, std::vector<Com
 }
 }  // namespace
 
+const std::vector<std::unique_ptr<Component>>& Component::OwnComponents() const { return gameObject_->components(); }
+
 std::vector<Component*> Component::ComponentsIn(Scope scope, bool includeInactive) const {
     std::vector<Component*> found;
     switch (scope) {

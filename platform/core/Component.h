@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a game object: lifecycle hooks, routines and delayed calls.
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,12 @@ public:
     bool isActiveAndEnabled() const;
 
     // Defined here (not beside GameObject) so that every file that sees a component can use them.
-    template <class T> T* GetComponent() const { return FirstOf<T>(Scope::Self, false); }
+    template <class T> T* GetComponent() const {
+        // The common case walks the object's own list without gathering a copy.
+        for (const auto& c : OwnComponents())
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isPendingDestroy()) return typed;
+        return nullptr;
+    }
     template <class T> std::vector<T*> GetComponents() const { return AllOf<T>(Scope::Self, false); }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         return FirstOf<T>(Scope::Children, includeInactive);
@@ -95,6 +101,7 @@ private:
     // depth first; it and its ancestors.
     enum class Scope { Self, Children, Parents };
     std::vector<Component*> ComponentsIn(Scope scope, bool includeInactive) const;
+    const std::vector<std::unique_ptr<Component>>& OwnComponents() const;
     template <class T> T* FirstOf(Scope scope, bool includeInactive) const {
         for (Component* c : ComponentsIn(scope, includeInactive))
             if (auto* typed = dynamic_cast<T*>(c)) return typed;
