@@ -1,0 +1,19 @@
+#pragma once
+// The layer's messages. Each is one reliable packet on channel 0: a type byte, then its fields.
+//   Spawn        netId, template name, owned-by-you byte, position, rotation, object state
+//   SceneObject  scene id, netId, object state
+//   Changes      entry count, then per entry: netId, component index, sized change form
+//   Destroy      netId
+//   Command      netId, component index, command name, arguments (the rest of the packet)
+// Object state: the count of networked components, then each one's full form, sized.
+#include <cstdint>
+
+namespace engine {
+
+enum class NetMessage : uint8_t { Spawn = 1, SceneObject = 2, Changes = 3, Destroy = 4, Command = 10 };
+
+inline constexpr size_t kMaxTemplateNameLength = 128;
+inline constexpr size_t kMaxCommandNameLength = 64;
+inline constexpr int kNoConnection = -1;
+
+}  // namespace engine
