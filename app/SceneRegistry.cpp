@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "framework/playground/PruebaMarco.h"
 #include "games/course_races/039_FallChicos/BuildG039Scene.h"
+#include "games/course_races/011_Autopista/BuildG011Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
@@ -25,6 +26,7 @@ void RegisterScenes() {
 
     // The games, by the scene names of their catalogue entries.
     SceneManager::Register("G039_FallChicos", BuildG039Scene);
+    SceneManager::Register("G011_Autopista", BuildG011Scene);
 }
 
 }  // namespace app

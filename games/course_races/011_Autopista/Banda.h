@@ -1,0 +1,35 @@
+#pragma once
+// One lane of the highway, a vertical strip one unit wide at a whole x: grass, road or rail. Road and
+// rail lanes send their vehicles (cars, trains) along their length, all in the lane's one direction
+// at its one speed, more often and faster at higher levels.
+#include "platform/core/Component.h"
+
+namespace N011_Autopista {
+
+class Banda : public engine::Component {
+public:
+    // Where vehicles enter, from the centre line (they leave at the same distance past the other end
+    // plus the margin below).
+    static constexpr float kEntradaCoche = 8.f;
+    static constexpr float kEntradaTren = 15.f;
+
+    int tipoBanda = 0;
+    // -1: vehicles drive up the screen (+y); +1: down.
+    int sentido = -1;
+    float posX = 0;
+    float velocidad = 0;
+    // Game time of the next vehicle; 0 until set.
+    float nextVehiculo = 0;
+    // The level that sets the lane's frequencies.
+    int nivel = 3;
+
+    void Start() override;
+    void Update() override;
+    void SpawnCoche();
+
+private:
+    void CrearVehiculo(int indiceCoche, float entrada);
+    void Decorar();
+};
+
+}  // namespace N011_Autopista

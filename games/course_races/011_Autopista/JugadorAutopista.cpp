@@ -1,0 +1,132 @@
+#include "games/course_races/011_Autopista/JugadorAutopista.h"
+
+#include <cmath>
+
+#include "framework/controls/ControlBotones.h"
+#include "framework/state/VariablesGlobales.h"
+#include "games/course_races/011_Autopista/G011_Autopista.h"
+#include "games/course_races/011_Autopista/G011_Device.h"
+#include "games/course_races/011_Autopista/G011_Single.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
+
+namespace N011_Autopista {
+
+namespace {
+// Degrees about z in (-180, 180].
+float GiroZ(const engine::Transform& t) {
+    float z = std::fmod(t.eulerAngles().z, 360.f);
+    if (z > 180.f) z -= 360.f;
+    if (z <= -180.f) z += 360.f;
+    return z;
+}
+
+engine::Transform* Golpe(engine::Vector2 origen, engine::Vector2 direccion, float distancia) {
+    const engine::RaycastHit2D golpe = engine::Physics2D::Raycast(
+        origen, direccion, distancia, engine::Layers::GetMask({JugadorAutopista::kCapaVehiculos}));
+    return golpe ? golpe.transform() : nullptr;
+}
+}  // namespace
+
+// The vehicles are turned exactly 0 or 180 degrees; the margin only absorbs rounding of the turn.
+bool JugadorAutopista::SubeHaciaArriba(const engine::Transform& vehiculo) { return std::fabs(GiroZ(vehiculo)) < 0.5f; }
+bool JugadorAutopista::BajaHaciaAbajo(const engine::Transform& vehiculo) {
+    return std::fabs(std::fabs(GiroZ(vehiculo)) - 180.f) < 0.5f;
+}
+
+void JugadorAutopista::Start() {
+    spr = GetComponent<engine::SpriteRenderer>();
+    CambiarSprite();
+    IA_tiempo = engine::Time::time() + engine::Random::Range(1.f, 3.f);
+    if (spr) spr->color = Globales().ColorJugador(numPlayer);
+}
+
+void JugadorAutopista::Avanzar() {
+    transform().Translate({-1, 0, 0});
+    CambiarSprite();
+}
+
+void JugadorAutopista::CambiarSprite() {
+    if (!spr) return;
+    const float r = std::fmod(std::fabs(transform().position().x), 2.f);
+    spr->sprite = r > 0 ? spritesPasos[0] : spritesPasos[1];
+}
+
+void JugadorAutopista::Update() {
+    G011_Autopista* juego = G011_Autopista::instance.Get();
+    if (!juego || !juego->jugando) return;
+    if (transform().position().x > juego->bordeDerecho) {
+        juego->Morir(&gameObject());
+        return;
+    }
+    const TipoJugar modo = ModoEnJuego();
+    if (modo != TipoJugar::single && modo != TipoJugar::device) return;
+    if (bot) UpdateBot();
+    else if (modo == TipoJugar::device) UpdateDevice();
+    else UpdateSingle();
+}
+
+void JugadorAutopista::UpdateDevice() {
+    const G011_Device* device = G011_Device::instance.Get();
+    const bool pulsando = device && device->controlBotones && device->controlBotones->Pulsado(numPlayer);
+    if (!pulsando) {
+        pulsado = false;
+        return;
+    }
+    if (pulsado) return;
+    pulsado = true;
+    Avanzar();
+}
+
+void JugadorAutopista::UpdateSingle() {
+    if (engine::Input::touchCount() <= 0) return;
+    const engine::Touch toque = engine::Input::GetTouch(0);
+    if (toque.phase == engine::TouchPhase::Began) {
+        const engine::EventSystem* eventos = engine::EventSystem::current();
+        // A touch that begins on the interface (the pause button, a menu) is not a step.
+        if (eventos && (eventos->IsPointerOverGameObject() || eventos->IsPointerOverGameObject(toque.fingerId))) return;
+        if (pulsado) return;
+        pulsado = true;
+        Avanzar();
+        if (G011_Single* single = G011_Single::instance.Get()) {
+            single->single_metrosActuales += 1;
+            single->ActualizarMetros();
+        }
+    } else if (toque.phase == engine::TouchPhase::Ended) {
+        pulsado = false;
+    }
+}
+
+void JugadorAutopista::UpdateBot() {
+    const float ahora = engine::Time::time();
+    const engine::Vector2 p = transform().position2D();
+    if (ahora > IA_tiempo2) {
+        // Flee forward from a vehicle about to hit him in his own lane.
+        engine::Transform* abajo = Golpe(p, {0, -1}, kAlcanceHuida);
+        engine::Transform* arriba = abajo && SubeHaciaArriba(*abajo) ? nullptr : Golpe(p, {0, 1}, kAlcanceHuida);
+        if ((abajo && SubeHaciaArriba(*abajo)) || (arriba && BajaHaciaAbajo(*arriba))) {
+            Avanzar();
+            IA_tiempo2 = ahora + kPausaHuida;
+            return;
+        }
+    }
+    if (ahora <= IA_tiempo) return;
+    engine::Transform* diagonalAbajo = Golpe(p, {-1, -1}, kAlcanceDiagonal);
+    if (diagonalAbajo && SubeHaciaArriba(*diagonalAbajo)) return;
+    const bool filaArriba = Golpe({p.x, p.y + kFilaBot}, {-1, 0}, kAlcanceAdelante) != nullptr;
+    const bool filaAbajo = Golpe({p.x, p.y - kFilaBot}, {-1, 0}, kAlcanceAdelante) != nullptr;
+    engine::Transform* diagonalArriba = Golpe(p, {-1, 1}, kAlcanceDiagonal);
+    if (filaArriba || filaAbajo || (diagonalArriba && BajaHaciaAbajo(*diagonalArriba))) return;
+    Avanzar();
+    IA_tiempo = ahora + kPausaPaso;
+}
+
+}  // namespace N011_Autopista

@@ -1,0 +1,52 @@
+#include "games/course_races/011_Autopista/Transporte.h"
+
+#include <cmath>
+#include <string>
+
+#include "games/course_races/011_Autopista/G011_Autopista.h"
+#include "games/course_races/011_Autopista/JugadorAutopista.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace N011_Autopista {
+
+void Transporte::Start() {
+    const G011_Autopista* juego = G011_Autopista::instance.Get();
+    engine::SpriteRenderer* spr = GetComponent<engine::SpriteRenderer>();
+    if (spr && juego) {
+        if (indiceCoche < 0) spr->sprite = juego->tren;
+        else if (indiceCoche < int(juego->coches.size())) spr->sprite = juego->coches[size_t(indiceCoche)];
+    }
+    // Sized to the picture; a trigger, since vehicles are moved by position and push nobody.
+    auto* caja = gameObject().AddComponent<engine::BoxCollider2D>();
+    caja->SetSize(spr ? spr->sprite.size : engine::Vector2(1, 1));
+    caja->SetIsTrigger(true);
+    if (engine::Transform* frente = transform().Find("Frente"); frente && spr)
+        frente->SetLocalPosition({0, spr->sprite.size.y / 2.f - 0.3f, 0});
+    if (sentido > 0) transform().SetEulerAngles({0, 0, 180});
+}
+
+void Transporte::Update() {
+    const G011_Autopista* juego = G011_Autopista::instance.Get();
+    if (!juego || !juego->jugando) return;
+    engine::Vector3 p = transform().position();
+    p.y += velocidad * float(-sentido) * engine::Time::deltaTime();
+    transform().SetPosition(p);
+    const float salida = indiceCoche < 0 ? kSalidaTren : kSalidaCoche;
+    if ((sentido < 0 && p.y > salida) || (sentido > 0 && p.y < -salida)) engine::Destroy(&gameObject());
+}
+
+void Transporte::OnTriggerEnter2D(engine::Collider2D& otro) {
+    engine::GameObject& go = otro.gameObject();
+    if (!go.CompareTag(JugadorAutopista::kTag)) return;
+    const JugadorAutopista* jugador = go.GetComponent<JugadorAutopista>();
+    engine::Log::Message("TOQUE: " + std::to_string(jugador ? jugador->numPlayer : -1));
+    if (G011_Autopista* juego = G011_Autopista::instance.Get()) juego->Morir(&go);
+}
+
+}  // namespace N011_Autopista
