@@ -61,8 +61,9 @@ void Banda::SpawnCoche() {
 void Banda::CrearVehiculo(int indiceCoche, float entrada) {
     const G011_Autopista* juego = G011_Autopista::instance.Get();
     if (!juego->plantillaTransporte || !juego->transportesGO) return;
-    engine::GameObject* go = engine::Instantiate(*juego->plantillaTransporte, &juego->transportesGO->transform());
-    go->transform().SetPosition({posX, float(sentido) * entrada, 0});
+    // Made in place, so its body stands where it is drawn from the first query on.
+    engine::GameObject* go = engine::Instantiate(*juego->plantillaTransporte, {posX, float(sentido) * entrada, 0},
+                                                 engine::Quaternion(1, 0, 0, 0), &juego->transportesGO->transform());
     if (Transporte* vehiculo = go->GetComponent<Transporte>()) {
         vehiculo->indiceCoche = indiceCoche;
         vehiculo->velocidad = velocidad;

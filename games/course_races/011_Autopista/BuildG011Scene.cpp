@@ -33,8 +33,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Sprite;
 
-// Where the players stand at the start: on the starting grass, two lanes short of the traffic.
-constexpr float kXSalida = 2.f;
+// The players start on the last lane of the starting grass, so that the distance of a player is
+// the number of his steps.
+constexpr float kXSalida = 0.f;
 constexpr const char* kOrdenBandas = "Fondo-5";
 constexpr const char* kOrdenMarcas = "Fondo-4";
 constexpr const char* kOrdenVehiculos = "Default";

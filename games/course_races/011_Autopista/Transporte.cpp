@@ -22,13 +22,13 @@ void Transporte::Start() {
         if (indiceCoche < 0) spr->sprite = juego->tren;
         else if (indiceCoche < int(juego->coches.size())) spr->sprite = juego->coches[size_t(indiceCoche)];
     }
+    if (sentido > 0) transform().SetEulerAngles({0, 0, 180});
     // Sized to the picture; a trigger, since vehicles are moved by position and push nobody.
     auto* caja = gameObject().AddComponent<engine::BoxCollider2D>();
     caja->SetSize(spr ? spr->sprite.size : engine::Vector2(1, 1));
     caja->SetIsTrigger(true);
     if (engine::Transform* frente = transform().Find("Frente"); frente && spr)
         frente->SetLocalPosition({0, spr->sprite.size.y / 2.f - 0.3f, 0});
-    if (sentido > 0) transform().SetEulerAngles({0, 0, 180});
 }
 
 void Transporte::Update() {
