@@ -1,0 +1,292 @@
+#include "games/common/MotorRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+
+#include "framework/controls/ControlBotones.h"
+#include "framework/random/Shuffle.h"
+#include "framework/state/VariablesGlobales.h"
+#include "games/common/JugadorRunner.h"
+#include "games/common/MenuFinJuego.h"
+#include "games/common/Nube.h"
+#include "games/common/PoolDinamico.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace Comun {
+
+std::map<int, std::vector<int>> MotorRunner::TablaNiveles() const { return TablaNivelesRunner(); }
+
+VariablesGlobales& MotorRunner::Globales() const {
+    if (!VariablesGlobales::instance) {
+        engine::Log::Warning(gameObject().name + ": no global state, making one");
+        engine::GameObject::Create("VariablesGlobales")->AddComponent<VariablesGlobales>();
+    }
+    return *VariablesGlobales::instance;
+}
+
+bool MotorRunner::EsSingle() const { return Globales().tipoJugar == TipoJugar::single; }
+
+engine::Camera* MotorRunner::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
+
+JugadorRunner* MotorRunner::Jugador(int numPlayer) const {
+    if (numPlayer < 0 || numPlayer >= int(arrayJugadores.size())) return nullptr;
+    return arrayJugadores[size_t(numPlayer)].Get();
+}
+
+bool MotorRunner::Pulsado(int numPlayer) const { return controlBotones && controlBotones->Pulsado(numPlayer); }
+
+int MotorRunner::PosicionBoton(int numPlayer) const {
+    return controlBotones ? controlBotones->PosicionBoton(numPlayer) : -1;
+}
+
+void MotorRunner::Awake() {
+    if (actual && actual.Get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    actual = this;
+    VariablesGlobales& globales = Globales();
+    globales.juegoID = JuegoID();
+    globales.AwakeComun();
+    if (!cameraMain) cameraMain = engine::Camera::main();
+
+    if (globales.tipoJugar == TipoJugar::single) {
+        jugadoresDevice = 1;
+        nivel = globales.nivelSingle;
+    } else {
+        // One seat a human.
+        jugadoresDevice = std::clamp(globales.numeroJugadores, 1, 6);
+        if (globales.nivelDevice == 1)
+            for (int k = 0; k < jugadoresDevice; ++k) globales.jugadoresDeviceActivos[size_t(k)] = true;
+        nivel = globales.nivelDevice;
+    }
+    jugadoresTotales = jugadoresDevice;
+    arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
+    arrayMuertos.assign(size_t(jugadoresTotales), false);
+    arrayLlegados.assign(size_t(jugadoresTotales), false);
+    arrayPuntuacion.assign(size_t(jugadoresTotales), 0.f);
+    dicNiveles = TablaNiveles();
+    if (controlBotones) controlBotones->gameObject().SetActive(true);
+    TrasCrear();
+}
+
+void MotorRunner::OnDestroy() {
+    if (actual.Get() == this) actual.Reset();
+}
+
+void MotorRunner::CalcularBordesCamara() {
+    const engine::Camera* camara = Camara();
+    if (!camara) return;
+    bordeIzquierdoCamara = camara->ScreenToWorldPoint({0, 0, 0}).x;
+    bordeDerechoCamara = camara->ScreenToWorldPoint({float(camara->pixelWidth()), 0, 0}).x;
+}
+
+void MotorRunner::Start() {
+    VariablesGlobales& globales = Globales();
+    globales.StartComun();
+    MenuFinJuego::Actual().RegistrarJuego(this);
+    if (controlBotones) controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
+    CalcularBordesCamara();
+
+    cadena.tramosGO = tramosGO;
+    cadena.girarAlAzar = false;
+    cadena.margenSpawn = kMargenSpawn;
+    cadena.margenDestruir = kMargenDestruir;
+    cadena.Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
+
+    velocidad = 5;
+    CrearJugadores();
+    ColocarJugadores();
+    jugando = true;
+}
+
+void MotorRunner::CrearJugadores() {
+    if (!prefabJugador || !jugadoresGO) {
+        engine::Log::Error(gameObject().name + ": no player template or players' parent");
+        return;
+    }
+    const VariablesGlobales& globales = Globales();
+    const bool device = globales.tipoJugar != TipoJugar::single;
+    for (int i = 0; i < jugadoresTotales; ++i) {
+        engine::GameObject* go = engine::Instantiate(*prefabJugador, &jugadoresGO->transform());
+        JugadorRunner* jugador = go->GetComponent<JugadorRunner>();
+        if (!jugador) {
+            engine::Log::Error(gameObject().name + ": the player template has no runner player");
+            engine::Destroy(go);
+            continue;
+        }
+        jugador->numPlayer = i;
+        jugador->AsignarColor();
+        arrayJugadores[size_t(i)] = jugador;
+        go->name = "Player" + std::to_string(i);
+        // Only a Device level chain leaves seats out; Single always plays its one player.
+        if (device && !globales.jugadoresDeviceActivos[size_t(i)]) {
+            go->SetActive(false);
+            arrayMuertos[size_t(i)] = true;
+            numeroMuertosDevice++;
+            if (controlBotones) controlBotones->DesactivarBoton(i);
+        }
+    }
+}
+
+void MotorRunner::ColocarJugadores() {
+    if (!jugadoresGO) return;
+    std::vector<int> orden(size_t(jugadoresGO->transform().childCount()));
+    std::iota(orden.begin(), orden.end(), 0);
+    Utilidades::Shuffle<int>::ShuffleArray(orden);
+    for (int k = 0; k < int(orden.size()); ++k) {
+        engine::Transform* hijo = jugadoresGO->transform().GetChild(k);
+        hijo->Translate({2.f - SeparacionJugadores() * float(orden[size_t(k)]), 0, 0}, engine::Space::Self);
+    }
+}
+
+void MotorRunner::Update() {
+    if (!jugando) return;
+    if (cadena.bordeUltimo < bordeDerechoCamara + kMargenSpawn) SpawnTramo();
+    if (cadena.bordePrimero < bordeIzquierdoCamara - kMargenDestruir) cadena.DestruirTramo();
+    if (ConNubes() && engine::Time::time() >= temporizadorNubes) {
+        LanzarNube();
+        temporizadorNubes = engine::Time::time() + engine::Random::Range(1.f, 4.f);
+    }
+}
+
+void MotorRunner::LanzarNube() {
+    PoolDinamico* pool = PoolNubes.Get();
+    if (!pool) return;
+    engine::GameObject* go = pool->ObtenerElemento();
+    if (Nube* nube = go ? go->GetComponent<Nube>() : nullptr) nube->ActivarNube();
+}
+
+void MotorRunner::SpawnTramo() {
+    if (!metaColocada) {
+        const auto fila = dicNiveles.find(nivel);
+        const int largo = fila == dicNiveles.end() ? 0 : int(fila->second.size());
+        if (fila == dicNiveles.end() && indiceTramo == 0)
+            engine::Log::Warning(gameObject().name + ": level " + std::to_string(nivel) + " has no row; straight to the goal");
+        if (indiceTramo < largo) {
+            const int entrada = fila->second[size_t(indiceTramo)];
+            const int k = std::abs(entrada);
+            if (k >= 1 && k <= int(listaTramos.size()) && listaTramos[size_t(k - 1)])
+                cadena.AnadirTramo(*listaTramos[size_t(k - 1)], entrada < 0 && GirarNegativos());
+            else
+                engine::Log::Warning(gameObject().name + ": no section template " + std::to_string(k) + ", skipped");
+        } else if (tramoFinalGO) {
+            if (engine::GameObject* meta = cadena.AnadirTramo(*tramoFinalGO, false)) {
+                posicionMeta = CadenaTramos::GetMaxBounds(*meta).min().x + 2.f;
+                metaColocada = true;
+            }
+        } else if (indiceTramo == largo) {
+            engine::Log::Error(gameObject().name + ": no goal section template");
+        }
+    }
+    indiceTramo++;
+}
+
+float MotorRunner::MaxPosXPlayerActivos() const {
+    return jugadoresGO ? CadenaTramos::MaxPosXPlayerActivos(*jugadoresGO, SentidoCadena::HaciaMasX)
+                       : -engine::Mathf::Infinity;
+}
+
+void MotorRunner::LateUpdate() {
+    if (!jugando) return;
+    ActualizarCamara();
+}
+
+void MotorRunner::ActualizarCamara() {
+    engine::Camera* camara = Camara();
+    if (!camara) return;
+    engine::Transform& t = camara->transform();
+    const engine::Vector3 p = t.position();
+    if (metaColocada && p.x >= posicionMeta) {
+        t.SetPosition({posicionMeta, p.y, p.z});
+    } else {
+        // With nobody active the view keeps its place rather than flying off to minus infinity.
+        const float lider = MaxPosXPlayerActivos();
+        if (std::isfinite(lider)) {
+            posXMaxJugador = lider;
+            t.SetPosition({posXMaxJugador - 2.f, p.y, p.z});
+        }
+    }
+    CalcularBordesCamara();
+}
+
+bool MotorRunner::Contado(int numPlayer) const {
+    return arrayMuertos[size_t(numPlayer)] || arrayLlegados[size_t(numPlayer)];
+}
+
+void MotorRunner::Morir(int numPlayer) {
+    // A death is counted once, and never for a player already past the goal.
+    if (numPlayer < 0 || numPlayer >= jugadoresTotales || Contado(numPlayer)) return;
+    AntesDeContar(numPlayer);
+    numeroMuertosDevice++;
+    arrayMuertos[size_t(numPlayer)] = true;
+    if (const JugadorRunner* jugador = Jugador(numPlayer))
+        arrayPuntuacion[size_t(numPlayer)] = std::floor(jugador->transform().position().x);
+    if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
+    if (EsSingle()) Single_FinJuego(true);
+    else if (numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(numeroLlegadosDevice == 0);
+}
+
+void MotorRunner::LlegadaMeta(int numPlayer) {
+    if (numPlayer < 0 || numPlayer >= jugadoresTotales || Contado(numPlayer)) return;
+    AntesDeContar(numPlayer);
+    numeroLlegadosDevice++;
+    arrayLlegados[size_t(numPlayer)] = true;
+    arrayPuntuacion[size_t(numPlayer)] = std::floor(posicionMeta);
+    if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
+    if (EsSingle()) Single_FinJuego(false);
+    else if (numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(false);
+}
+
+void MotorRunner::Single_FinJuego(bool muerto) {
+    if (!jugando) return;
+    jugando = false;
+    IMenuFinJuego& menu = MenuFinJuego::Actual();
+    if (!muerto) menu.AbrirMenuFinJuegoSingle(false);
+    else if (numRewarded <= 0) menu.AbrirMenuRewarded();
+    else menu.AbrirMenuFinJuegoSingle(true);
+}
+
+void MotorRunner::FinJuegoDevice(bool todosMuertos) {
+    if (!jugando) return;
+    jugando = false;
+    VariablesGlobales& globales = Globales();
+    if (globales.juegoID >= 0 && globales.juegoID < int(globales.posicionesFinales.size())) {
+        Posiciones& posiciones = globales.posicionesFinales[size_t(globales.juegoID)];
+        for (int j = 0; j < jugadoresDevice; ++j) posiciones.InsertarPosicionPrincipio(j, arrayPuntuacion[size_t(j)]);
+        posiciones.OrdenarPosiciones();
+        posiciones.VoltearPosiciones();
+        posiciones.puntuacionOculta = false;
+        posiciones.contarPuntuacionTorneo = true;
+    }
+    std::optional<std::vector<int>> ganadores;
+    if (!todosMuertos) {
+        ganadores.emplace();
+        for (int j = 0; j < jugadoresDevice; ++j)
+            if (!arrayMuertos[size_t(j)]) ganadores->push_back(j);
+    }
+    MenuFinJuego::Actual().AbrirMenuJuegoFinJuegoDeviceNiveles(ganadores);
+}
+
+void MotorRunner::ContinuarJuego() {
+    numRewarded++;
+    // Player 0 is in play again, so his next death counts (and ends the level without an offer).
+    if (!arrayMuertos.empty() && arrayMuertos[0]) {
+        arrayMuertos[0] = false;
+        numeroMuertosDevice--;
+    }
+    if (JugadorRunner* jugador = Jugador(0)) jugador->Resucitar();
+    if (controlBotones) controlBotones->ActivarBoton(0);
+    jugando = true;
+}
+
+}  // namespace Comun

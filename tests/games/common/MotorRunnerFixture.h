@@ -1,0 +1,137 @@
+#pragma once
+// A small runner-engine scene for tests: the global state from the first scene, a camera, the seat
+// buttons, a first section, twelve section templates told apart by name and width, a goal section,
+// and players that stand where a test puts them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/controls/AsientosPantalla.h"
+#include "framework/controls/ControlBotones.h"
+#include "framework/state/VariablesGlobales.h"
+#include "games/common/JugadorRunner.h"
+#include "games/common/MenuFinJuego.h"
+#include "games/common/MotorRunner.h"
+#include "games/common/TramosRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "tests/framework/support/GlobalesFixture.h"
+
+namespace Comun {
+
+// A runner that moves only when a test moves it.
+class JugadorQuieto : public JugadorRunner {};
+
+class MotorPrueba : public MotorRunner {
+public:
+    static inline bool girar = false;
+    int JuegoID() const override { return 41; }
+    bool GirarNegativos() const override { return girar; }
+};
+
+class MotorRunnerFixture : public testing_support::GlobalesFixture {
+protected:
+    static constexpr float kAnchoInicio = 20;
+    static constexpr float kAnchoMeta = 30;
+    // Template k is 10 + k wide.
+    static float AnchoTramo(int k) { return 10.f + float(k); }
+
+    void SetUp() override {
+        GlobalesFixture::SetUp();
+        engine::Screen::SetSize(1280, 720);
+        MotorPrueba::girar = false;
+        engine::SceneManager::Register("PruebaRunner", Construir);
+        MenuFinJuego::Establecer(&menu);
+    }
+    void TearDown() override {
+        MenuFinJuego::Establecer(nullptr);
+        GlobalesFixture::TearDown();
+    }
+
+    static void Caja(engine::GameObject& raiz, float ancho) {
+        engine::GameObject* dibujo = engine::GameObject::Create("Suelo", &raiz.transform());
+        dibujo->transform().SetLocalPosition({ancho / 2, -4, 0});
+        dibujo->AddComponent<engine::SpriteRenderer>()->sprite =
+            engine::Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 1});
+    }
+    static void Construir(engine::Scene& escena) {
+        engine::GameObject* camaraGO = engine::GameObject::Create("Main Camera");
+        camaraGO->tag = "MainCamera";
+        camaraGO->transform().SetPosition({0, 0, -10});
+        auto* camara = camaraGO->AddComponent<engine::Camera>();
+        camara->orthographicSize = 5;
+
+        engine::GameObject* go = engine::GameObject::Create("Motor");
+        auto* motor = go->AddComponent<MotorPrueba>();
+        motor->cameraMain = camara;
+        engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
+        motor->controlBotones = AsientosPantalla::CrearBotones(lienzo->transform());
+
+        engine::GameObject* tramos = engine::GameObject::Create("Tramos");
+        engine::GameObject* inicio = engine::GameObject::Create("Inicio", &tramos->transform());
+        inicio->transform().SetPosition({-40, 0, 0});
+        Caja(*inicio, kAnchoInicio);
+        inicio->AddComponent<Tramo00>();
+        motor->tramosGO = tramos;
+        for (int k = 1; k <= 12; ++k) {
+            motor->listaTramos.push_back(escena.AddTemplate("Tramo" + std::to_string(k), [k](engine::GameObject& raiz) {
+                raiz.transform().SetLocalPosition({-60, 0, 0});
+                Caja(raiz, AnchoTramo(k));
+                raiz.AddComponent<TramoGenerico>();
+            }));
+        }
+        motor->tramoFinalGO = escena.AddTemplate("Meta", [](engine::GameObject& raiz) {
+            raiz.transform().SetLocalPosition({-60, 0, 0});
+            Caja(raiz, kAnchoMeta);
+            raiz.AddComponent<TramoFinal>();
+        });
+        motor->jugadoresGO = engine::GameObject::Create("Jugadores");
+        motor->prefabJugador = escena.AddTemplate("Jugador", [](engine::GameObject& raiz) {
+            raiz.AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Shape(engine::ShapeKind::Circle);
+            raiz.AddComponent<JugadorQuieto>();
+        });
+    }
+
+    MotorRunner& Single(int nivel) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::single;
+        globales.numeroJugadores = 1;
+        globales.nivelSingle = nivel;
+        return Abrir();
+    }
+    MotorRunner& Device(int jugadores, int nivel = 1) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::device;
+        globales.numeroJugadores = jugadores;
+        globales.nivelDevice = nivel;
+        return Abrir();
+    }
+    MotorRunner& Abrir() {
+        Cargar("PruebaRunner");
+        return Juego();
+    }
+    MotorRunner& Juego() { return *MotorRunner::actual; }
+    JugadorRunner& Jugador(int k) { return *Juego().Jugador(k); }
+    void Poner(int k, float x) {
+        const engine::Vector3 p = Jugador(k).transform().position();
+        Jugador(k).transform().SetPosition({x, p.y, p.z});
+    }
+    float CamaraX() { return Juego().cameraMain->transform().position().x; }
+    // The names of the sections after the first, oldest first.
+    std::vector<std::string> Colocados() {
+        std::vector<std::string> nombres;
+        const engine::Transform& tramos = Juego().tramosGO->transform();
+        for (int k = 1; k < tramos.childCount(); ++k) nombres.push_back(tramos.GetChild(k)->gameObject().name);
+        return nombres;
+    }
+
+    MenuFinJuegoRegistro menu;
+};
+
+}  // namespace Comun
