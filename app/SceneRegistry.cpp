@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "framework/playground/PruebaMarco.h"
+#include "games/course_races/027_GravityRun/BuildG027Scene.h"
 #include "games/course_races/039_FallChicos/BuildG039Scene.h"
 #include "games/course_races/011_Autopista/BuildG011Scene.h"
 #include "shell/screens/EscenasMenu.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
     SceneManager::Register("OpcionesJuego", shell::BuildOpcionesJuegoScene);
 
     // The games, by the scene names of their catalogue entries.
+    SceneManager::Register("G027_GravityRun", BuildG027Scene);
     SceneManager::Register("G039_FallChicos", BuildG039Scene);
     SceneManager::Register("G011_Autopista", BuildG011Scene);
 }

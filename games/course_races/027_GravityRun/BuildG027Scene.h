@@ -1,0 +1,5 @@
+#pragma once
+// Builds the scene of the gravity-flip race.
+#include "platform/core/Scene.h"
+
+void BuildG027Scene(engine::Scene& scene);

@@ -1,0 +1,20 @@
+#include "games/course_races/027_GravityRun/Tramo04.h"
+
+#include <cmath>
+
+#include "games/course_races/027_GravityRun/AzarTramo.h"
+#include "games/course_races/027_GravityRun/Sprint.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace N027_GravityRun {
+
+using engine::Random;
+using engine::Transform;
+
+void Tramo04::Awake() {
+    for (Transform* pad : AzarTramo::Hijos(speedsGO)) AzarTramo::PonerX(*pad, Random::Range(0.f, 33.f));
+}
+
+}  // namespace N027_GravityRun
