@@ -187,8 +187,8 @@ void Columnas(GameObject& raiz, float x0, float x1, std::vector<float> xs, float
 void TramosG027::ConstruirTramo09(GameObject& raiz) { Columnas<Tramo09>(raiz, -2, 26, {5, 11, 17, 23}, 1.f); }
 
 void TramosG027::ConstruirTramo10(GameObject& raiz) {
-    BandaConHuecos(raiz, 0, 32, false, {{8, 11.5f}, {22, 25.5f}});
-    BandaConHuecos(raiz, 0, 32, true, {{15, 18.5f}});
+    BandaConHuecos(raiz, 0, 32, false, {{8, 11.5f}, {24, 27.5f}});
+    BandaConHuecos(raiz, 0, 32, true, {{16, 19.5f}});
     auto* tramo = raiz.AddComponent<Tramo10>();
     tramo->sprint1 = PadSuelto(raiz, {5, 0});
     tramo->sprint2 = PadSuelto(raiz, {20, 0});
