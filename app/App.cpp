@@ -18,6 +18,9 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/LocalAdverts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
@@ -99,24 +102,9 @@ int RunWindow(const Options& options) {
     engine::Graphics::SetPainter(nullptr);
     return status;
 }
-}  // namespace
 
-int Run(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParseResult parsed = ParseCommandLine(arguments);
-    if (!parsed.error.empty()) return Fail(parsed.error);
-    const Options& options = parsed.options;
-    if (options.help) {
-        std::fputs(HelpText().c_str(), stdout);
-        return 0;
-    }
-    if (!options.dataDir.empty()) engine::DataFolders::SetData(options.dataDir);
-    if (options.seed) engine::Random::InitState(*options.seed);
-    else engine::Random::InitFromEntropy();
-    if (options.headless) engine::Log::SetMinimumEchoLevel(engine::LogLevel::Warning);
-    // Headless runs report each game end as one JSON line on standard output, and end there.
-    shell::MenuJuegos::SetHeadlessReport(options.headless, options.keepRunning);
-
+// Everything that needs the engine's systems; the caller resets the engine on every way out.
+int RunWithEngine(const Options& options) {
     engine::InputSystem::Install();
     engine::RenderSystem::Install();
     engine::UiSystem::Install();
@@ -132,14 +120,44 @@ int Run(int argc, char** argv) {
         script->SetLocator(LocateOnScreen);
         AddSeatActions(*script);
         if (std::string problem = script->LoadFile(options.script); !problem.empty())
-            return Fail("script " + options.script + " line " + problem);
+            return Fail("script " + options.script + ": " + problem);
         engine::Engine::AddSystem(script);
     }
+    // A headless run shows no advert card whether or not it draws a picture, so a scripted run
+    // behaves the same with and without --screenshot: an advert counts as watched at once.
+    if (options.headless) engine::Adverts::SetProvider(std::make_shared<engine::LocalAdverts>(engine::AdvertCardMaker{}));
 
     if (std::string problem; !PrepareGlobalState(options, problem)) return Fail(problem);
     engine::SceneManager::LoadSceneNow(scene);
-    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    return options.headless ? RunHeadless(options) : RunWindow(options);
+}
+}  // namespace
+
+int Run(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParseResult parsed = ParseCommandLine(arguments);
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (!options.dataDir.empty()) engine::DataFolders::SetData(options.dataDir);
+    engine::PlayerPrefs::Unload();
+    // A data folder named on the command line must be usable; the default one only costs the saves.
+    if (std::string problem = engine::DataFolders::PrepareData(); !problem.empty()) {
+        if (!options.dataDir.empty()) return Fail("--data-dir: " + problem);
+        std::fprintf(stderr, "partygames: %s; nothing will be saved\n", problem.c_str());
+    }
+    if (options.seed) engine::Random::InitState(*options.seed);
+    else engine::Random::InitFromEntropy();
+    if (options.headless) engine::Log::SetMinimumEchoLevel(engine::LogLevel::Warning);
+    // Headless runs report each game end as one JSON line on standard output, and end there.
+    shell::MenuJuegos::SetHeadlessReport(options.headless, options.keepRunning);
+
+    const int status = RunWithEngine(options);
     engine::Engine::Reset();
+    engine::Adverts::ResetProvider();
     return status;
 }
 

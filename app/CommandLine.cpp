@@ -72,9 +72,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text) || !ReadNumber(text, seed)) return fail("--seed needs a whole number, 0 or more");
             o.seed = seed;
         } else if (arg == "--players" || arg == "--bots" || arg == "--level") {
+            // Players and levels count from 1, bots from 0.
+            const int least = arg == "--bots" ? 0 : 1;
             int number = 0;
-            if (!value(text) || !ReadNumber(text, number) || number < 0)
-                return fail(arg + " needs a whole number, 0 or more");
+            if (!value(text) || !ReadNumber(text, number) || number < least)
+                return fail(arg + " needs a whole number, " + std::to_string(least) + " or more");
             if (arg == "--players") o.players = number;
             if (arg == "--bots") o.bots = number;
             if (arg == "--level") o.level = number;

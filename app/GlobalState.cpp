@@ -13,12 +13,8 @@ bool PrepareGlobalState(const Options& options, std::string& error) {
     chosen.jugadores = options.players;
     chosen.bots = options.bots;
     chosen.nivel = options.level;
-    if (!VariablesGlobales::instance->AplicarLineaDeComandos(chosen)) {
-        error = "the game choices on the command line do not fit together (players 1-16, one in single mode, "
-                "players plus bots at most 16, level 1 or more)";
-        return false;
-    }
-    return true;
+    chosen.escena = options.scene;
+    return VariablesGlobales::instance->AplicarLineaDeComandos(chosen, &error);
 }
 
 }  // namespace app

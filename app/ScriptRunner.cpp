@@ -1,12 +1,14 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/LimitedJson.h"
 
 namespace app {
 namespace {
@@ -17,6 +19,12 @@ bool IsPoint(const json& value) {
 }
 engine::Vector2 Point(const json& value) { return {value[0].get<float>(), value[1].get<float>()}; }
 int Finger(const json& step) { return step.value("finger", 0); }
+
+// The start of a bad line for a message: never more than 80 characters of it.
+std::string Quote(const std::string& line) {
+    constexpr size_t kShown = 80;
+    return line.size() <= kShown ? line : line.substr(0, kShown) + "...";
+}
 }  // namespace
 
 ScriptRunner::ScriptRunner() = default;
@@ -25,35 +33,50 @@ void ScriptRunner::AddAction(const std::string& member, Action action) { actions
 
 std::string ScriptRunner::CheckStep(const json& step) const {
     if (!step.is_object()) return "a step is a JSON object";
+    // Exactly one action a line: a second one would be silently dropped.
+    std::vector<std::string> named;
+    for (const char* member : kBuiltInActions)
+        if (step.contains(member)) named.push_back(member);
+    for (const auto& entry : actions_)
+        if (step.contains(entry.first)) named.push_back(entry.first);
+    if (named.empty()) return "unknown step";
+    if (named.size() > 1) return "two actions in one step (\"" + named[0] + "\" and \"" + named[1] + "\")";
     if (step.contains("finger") && !step["finger"].is_number_integer()) return "\"finger\" must be a whole number";
-    if (step.contains("wait")) {
+    const std::string& action = named[0];
+    if (action == "wait") {
         if (!step["wait"].is_number_integer() || step["wait"].get<long>() < 0) return "\"wait\" needs frames, 0 or more";
-        return {};
-    }
-    if (step.contains("wait_seconds")) {
+    } else if (action == "wait_seconds") {
         if (!step["wait_seconds"].is_number() || step["wait_seconds"].get<double>() < 0)
             return "\"wait_seconds\" needs seconds, 0 or more";
-        return {};
-    }
-    for (const char* member : {"down", "move", "up"}) {
-        if (step.contains(member)) return IsPoint(step[member]) ? "" : std::string("\"") + member + "\" needs [x, y]";
-    }
-    if (step.contains("tap")) return step["tap"].is_string() ? "" : "\"tap\" needs an object name or path";
-    for (const char* member : {"key_down", "key_up"}) {
-        if (step.contains(member)) {
-            if (!step[member].is_string() || engine::Input::KeyFromName(step[member]) == engine::KeyCode::None)
-                return std::string("\"") + member + "\" needs a key name such as \"space\" or \"a\"";
-            return {};
-        }
-    }
-    if (step.contains("axis")) {
+    } else if (action == "down" || action == "move" || action == "up") {
+        if (!IsPoint(step[action])) return "\"" + action + "\" needs [x, y]";
+    } else if (action == "tap") {
+        if (!step["tap"].is_string()) return "\"tap\" needs an object name or path";
+    } else if (action == "key_down" || action == "key_up") {
+        if (!step[action].is_string() || engine::Input::KeyFromName(step[action]) == engine::KeyCode::None)
+            return "\"" + action + "\" needs a key name such as \"space\" or \"a\"";
+    } else if (action == "axis") {
         if (!step["axis"].is_string() || !step.contains("value") || !step["value"].is_number())
             return "\"axis\" needs a name and a \"value\"";
-        return {};
     }
-    for (const auto& [member, action] : actions_)
-        if (step.contains(member)) return {};
-    return "unknown step " + step.dump();
+    return {};
+}
+
+std::string ScriptRunner::CheckLine(const std::string& line, json& step) const {
+    if (line.size() > kMaxLineBytes) return "longer than " + std::to_string(kMaxLineBytes) + " characters";
+    if (line.find('\0') != std::string::npos) return "contains a NUL byte";
+    std::string problem;
+    std::optional<json> parsed = engine::LimitedJson::Parse(line, &problem);
+    if (!parsed) {
+        if (engine::LimitedJson::Depth(line) > engine::LimitedJson::kMaxDepth) return problem;
+        return "not a JSON object: " + Quote(line);
+    }
+    step = std::move(*parsed);
+    if (std::string refused = CheckStep(step); !refused.empty()) {
+        if (refused == "unknown step") return refused + " " + Quote(line);
+        return refused;
+    }
+    return {};
 }
 
 std::string ScriptRunner::Load(const std::string& text) {
@@ -66,15 +89,9 @@ std::string ScriptRunner::Load(const std::string& text) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         json step;
-        try {
-            step = json::parse(line);
-        } catch (const json::exception&) {
+        if (std::string problem = CheckLine(line, step); !problem.empty()) {
             steps_.clear();
-            return std::to_string(number) + ": not a JSON object";
-        }
-        if (std::string problem = CheckStep(step); !problem.empty()) {
-            steps_.clear();
-            return std::to_string(number) + ": " + problem;
+            return "line " + std::to_string(number) + ": " + problem;
         }
         steps_.push_back({number, std::move(step)});
     }
@@ -82,11 +99,17 @@ std::string ScriptRunner::Load(const std::string& text) {
 }
 
 std::string ScriptRunner::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return "0: cannot open " + path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return Load(text.str());
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return path + " is a folder, not a script";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot open " + path;
+    // Read no more than a script can hold, so an endless file (a device) cannot exhaust memory.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) return "cannot read " + path;
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxFileBytes) return path + " is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+    return Load(text);
 }
 
 void ScriptRunner::Execute(const json& step, size_t line) {

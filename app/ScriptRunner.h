@@ -25,9 +25,16 @@ public:
     // Finds the screen point (pixels, y up) at the centre of an object, if it is on screen.
     using Locator = std::function<std::optional<engine::Vector2>(engine::GameObject&)>;
 
+    // A line holds one small step; a script a few thousand of them.
+    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+    static constexpr const char* kBuiltInActions[] = {"wait", "wait_seconds", "down", "move", "up",
+                                                      "tap", "key_down", "key_up", "axis"};
+
     ScriptRunner();
-    // Reads and checks every line; on failure returns "LINE: reason" and keeps nothing.
+    // Reads and checks every line; on failure returns "line N: reason" and keeps nothing.
     std::string Load(const std::string& text);
+    // The same for a file; a folder, a file that cannot be read or one over the size cap is refused.
     std::string LoadFile(const std::string& path);
     // Extra step kinds, keyed by the JSON member that names them (seat buttons, sticks...).
     void AddAction(const std::string& member, Action action);
@@ -41,6 +48,8 @@ public:
 
 private:
     std::string CheckStep(const nlohmann::json& step) const;
+    // Parses and checks one line into `step`; empty, or why the line is refused.
+    std::string CheckLine(const std::string& line, nlohmann::json& step) const;
     void Execute(const nlohmann::json& step, size_t line);
 
     std::vector<std::pair<size_t, nlohmann::json>> steps_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/LimitedJson.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -15,8 +16,9 @@ constexpr const char* kMiembroGuardado = "nivelesSingleAcabados";
 // range are brought to its ends so the later clamp sees them as too high or too low.
 std::optional<int64_t> LeerCuenta(const std::string& texto, bool& sinMiembro) {
     sinMiembro = false;
-    const nlohmann::json leido = nlohmann::json::parse(texto, nullptr, /*allow_exceptions=*/false);
-    if (leido.is_discarded() || !leido.is_object()) return std::nullopt;
+    const std::optional<nlohmann::json> parsed = engine::LimitedJson::Parse(texto);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& leido = *parsed;
     const auto it = leido.find(kMiembroGuardado);
     if (it == leido.end()) {
         sinMiembro = true;

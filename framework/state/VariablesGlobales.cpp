@@ -138,10 +138,11 @@ engine::Color VariablesGlobales::ColorJugador(int jugador) const {
     return engine::Color::grey();
 }
 
-bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& opciones) {
+bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& opciones, std::string* motivo) {
     bool aceptado = true;
-    auto rechazar = [&aceptado](const std::string& texto) {
+    auto rechazar = [&](const std::string& texto) {
         engine::Log::Warning("Command line: " + texto);
+        if (aceptado && motivo) *motivo = texto;
         aceptado = false;
     };
 
@@ -167,7 +168,8 @@ bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& op
     }
     if (opciones.bots) {
         const int b = *opciones.bots;
-        if (b < 0 || numeroJugadores + b > kMaxJugadores)
+        // Compared as a difference: the sum could overflow for a huge count.
+        if (b < 0 || b > kMaxJugadores - numeroJugadores)
             rechazar("--bots " + std::to_string(b) + " leaves no room among 16 player numbers");
         else
             numeroBots = b;
@@ -180,6 +182,18 @@ bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& op
             nivelSingle = nivel;
         else
             nivelDevice = nivel;
+    }
+
+    // A game's own scene takes only the player counts of its catalogue row.
+    if (aceptado && !opciones.escena.empty()) {
+        for (const Juego& juego : juegos->Todos()) {
+            if (juego.escenaJuego != opciones.escena) continue;
+            if (numeroJugadores < juego.minJugadores || numeroJugadores > juego.maxJugadores)
+                rechazar("--players " + std::to_string(numeroJugadores) + ": " + juego.escenaJuego + " takes " +
+                         std::to_string(juego.minJugadores) + " to " + std::to_string(juego.maxJugadores) +
+                         " players");
+            break;
+        }
     }
     return aceptado;
 }

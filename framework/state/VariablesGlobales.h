@@ -122,8 +122,8 @@ public:
     // The colour of a player; grey for players 6-15 and any other number.
     engine::Color ColorJugador(int jugador) const;
     // Writes the command-line choices as the start and options screens would; false when one
-    // was refused (logged).
-    bool AplicarLineaDeComandos(const OpcionesLineaDeComandos& opciones);
+    // was refused (logged, and the first refusal in `motivo`).
+    bool AplicarLineaDeComandos(const OpcionesLineaDeComandos& opciones, std::string* motivo = nullptr);
 
 private:
     void CrearGlobales();

@@ -1,152 +1,73 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
+#include <memory>
 
-#include "platform/core/Log.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace engine {
 namespace {
-struct Store {
-    bool loaded = false;
-    nlohmann::json values = nlohmann::json::object();
-};
-
-Store& TheStore() {
-    static Store store;
+std::unique_ptr<PreferenceStore>& Slot() {
+    static std::unique_ptr<PreferenceStore> store;
     return store;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &local);
-    return text;
+// The store of the data folder, opened on first use.
+PreferenceStore& Store() {
+    auto& store = Slot();
+    if (!store) store = std::make_unique<PreferenceStore>(DataFolders::data(), &DataFolders::PrepareData);
+    return *store;
 }
 
-// Moves an unreadable file out of the way so nothing a player saved is ever deleted.
-void SetAside(const std::filesystem::path& file, const std::string& reason) {
-    std::filesystem::path aside = file;
-    aside += ".unreadable-" + Timestamp();
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file;
-        aside += ".unreadable-" + Timestamp() + "-" + std::to_string(n);
-    }
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    Log::Warning("Preferences file " + file.string() + " could not be read (" + reason + "); kept as " +
-                 aside.string() + ", starting empty");
+void Changed(const std::string& key, nlohmann::json value) {
+    Store().Set(key, std::move(value));
+    Store().Save();
 }
-
-Store& Loaded() {
-    Store& store = TheStore();
-    if (store.loaded) return store;
-    store.loaded = true;
-    store.values = nlohmann::json::object();
-    const auto file = PlayerPrefs::FilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return store;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(text.str());
-        if (!parsed.is_object()) {
-            SetAside(file, "not a JSON object");
-            return store;
-        }
-        store.values = std::move(parsed);
-    } catch (const nlohmann::json::exception& e) {
-        SetAside(file, e.what());
-    }
-    return store;
-}
-
-void Changed() { PlayerPrefs::Save(); }
 }  // namespace
 
-std::filesystem::path PlayerPrefs::FilePath() { return DataFolders::data() / "prefs.json"; }
+std::filesystem::path PlayerPrefs::FilePath() { return DataFolders::data() / PreferenceStore::kFileName; }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    Loaded().values[key] = value;
-    Changed();
-}
-
-void PlayerPrefs::SetInt(const std::string& key, int value) {
-    Loaded().values[key] = value;
-    Changed();
-}
-
-void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    Loaded().values[key] = double(value);
-    Changed();
-}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Changed(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Changed(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Changed(key, double(value)); }
+void PlayerPrefs::SetJson(const std::string& key, const nlohmann::json& value) { Changed(key, value); }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    const auto& values = Loaded().values;
-    auto it = values.find(key);
-    return it != values.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+    const auto value = Store().Get(key);
+    return value && value->is_string() ? value->get<std::string>() : defaultValue;
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-    const auto& values = Loaded().values;
-    auto it = values.find(key);
-    return it != values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    const auto value = Store().Get(key);
+    if (!value || !value->is_number_integer()) return defaultValue;
+    const long long n = value->get<long long>();
+    return n >= INT32_MIN && n <= INT32_MAX ? int(n) : defaultValue;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-    const auto& values = Loaded().values;
-    auto it = values.find(key);
-    return it != values.end() && it->is_number_float() ? float(it->get<double>()) : defaultValue;
+    const auto value = Store().Get(key);
+    return value && value->is_number_float() ? float(value->get<double>()) : defaultValue;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().values.contains(key); }
+std::optional<nlohmann::json> PlayerPrefs::GetJson(const std::string& key) { return Store().Get(key); }
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().values().contains(key); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (Loaded().values.erase(key) > 0) Changed();
+    if (!HasKey(key)) return;
+    Store().Delete(key);
+    Store().Save();
 }
 
 void PlayerPrefs::DeleteAll() {
-    Loaded().values = nlohmann::json::object();
-    Changed();
+    Store().DeleteAll();
+    Store().Save();
 }
 
-bool PlayerPrefs::Save() {
-    const auto file = FilePath();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const std::string text = Loaded().values.dump(2);
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        Log::Error("Preferences could not be saved to " + temporary.string());
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                         fsync(fileno(out)) == 0;
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        Log::Error("Preferences could not be written to " + temporary.string());
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Log::Error("Preferences could not replace " + file.string() + ": " + error.message());
-        return false;
-    }
-    return true;
-}
+bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::SavingAllowed() { return Store().savingAllowed(); }
+std::vector<std::string> PlayerPrefs::TakeNotices() { return Store().TakeNotices(); }
 
-void PlayerPrefs::Unload() { TheStore() = Store(); }
+void PlayerPrefs::Unload() { Slot().reset(); }
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #pragma once
-// The key-value preference store: strings, ints and floats in one JSON file of the data folder.
-// Every change is saved at once through a temporary file renamed over the old one.
+// The key-value preference store of the run: strings, ints and floats in "prefs.json" of the data
+// folder. Every change is saved at once, merged with what other copies of the program saved meanwhile
+// (see PreferenceStore).
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -15,11 +20,20 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.f);
+    // The stored value whatever its type, or nothing when the key is missing.
+    static std::optional<nlohmann::json> GetJson(const std::string& key);
+    // Stores a value as it is (to keep aside a value of an unexpected type), and saves.
+    static void SetJson(const std::string& key, const nlohmann::json& value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the store; false (and logged) when the file could not be written.
+    // Writes the pending changes; false (and logged) when they could not be written.
     static bool Save();
+
+    // False when the file could not be read: the run goes on without saving.
+    static bool SavingAllowed();
+    // What the player should be told about the saved data (set aside, unreadable, not saved), once each.
+    static std::vector<std::string> TakeNotices();
 
     // The file behind the store: "prefs.json" in the data folder.
     static std::filesystem::path FilePath();

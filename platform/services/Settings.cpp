@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolders.h"
+#include "platform/prefs/LimitedJson.h"
 
 namespace engine {
 namespace {
@@ -51,14 +52,14 @@ std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        nlohmann::json parsed = nlohmann::json::parse(text.str());
-        if (parsed.is_object()) return parsed;
+    std::string problem;
+    std::optional<nlohmann::json> parsed = LimitedJson::Parse(text.str(), &problem);
+    if (parsed && parsed->is_object()) return parsed;
+    if (parsed)
         Log::Warning("Settings file " + file.string() + " is not a JSON object; built-in settings are used");
-    } catch (const nlohmann::json::exception& e) {
-        Log::Warning("Settings file " + file.string() + " could not be read (" + e.what() +
+    else
+        Log::Warning("Settings file " + file.string() + " could not be read (" + problem +
                      "); built-in settings are used");
-    }
     return std::nullopt;
 }
 

@@ -62,17 +62,33 @@ void DatosTienda::LeerProductosCompradosDeDisco() {
         serializarTienda.productosComprados = *globales->productosComprados;
         return;
     }
-    // A record that does not read counts as nothing owned; it stays in the store as it is.
-    if (engine::PlayerPrefs::HasKey(kClaveTienda))
-        serializarTienda.LeerJson(engine::PlayerPrefs::GetString(kClaveTienda));
+    // A record that does not read counts as nothing owned; it stays in the store as it is until a
+    // purchase, which first keeps it aside (GuardarProductosCompradosEnDisco).
+    if (const auto guardado = engine::PlayerPrefs::GetJson(kClaveTienda)) {
+        if (guardado->is_string())
+            serializarTienda.LeerJson(guardado->get<std::string>());
+        else
+            engine::Log::Warning("Tienda: the saved owned items are not text (" + std::string(guardado->type_name()) +
+                                 "); nothing counts as owned");
+    }
     if (globales) globales->productosComprados = serializarTienda.productosComprados;
 }
 
 void DatosTienda::GuardarProductosCompradosEnDisco() {
     serializarTienda.productosComprados = Lista();
+    ApartarRegistroIlegible();
     engine::PlayerPrefs::SetString(kClaveTienda, serializarTienda.ToJson());
     if (!engine::PlayerPrefs::Save()) engine::Log::Warning("Tienda: the owned items could not be saved");
     if (VariablesGlobales* globales = Globales()) globales->productosComprados = serializarTienda.productosComprados;
+}
+
+void DatosTienda::ApartarRegistroIlegible() {
+    const auto guardado = engine::PlayerPrefs::GetJson(kClaveTienda);
+    if (!guardado || SerializarTienda::Legible(*guardado)) return;
+    std::string clave = kClaveApartada;
+    for (int n = 2; engine::PlayerPrefs::HasKey(clave); ++n) clave = std::string(kClaveApartada) + "-" + std::to_string(n);
+    engine::PlayerPrefs::SetJson(clave, *guardado);
+    engine::Log::Warning("Tienda: the saved owned items that did not read are kept as \"" + clave + "\"");
 }
 
 std::vector<DatosTienda::Entrada> DatosTienda::EntradasContenido(int juegoId) const {

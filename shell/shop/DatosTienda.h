@@ -13,6 +13,8 @@ namespace TiendaProductos {
 class DatosTienda {
 public:
     static constexpr const char* kClaveTienda = "Tienda";
+    // Where a saved record that did not read is kept before a purchase writes a new one.
+    static constexpr const char* kClaveApartada = "Tienda.unreadable";
 
     // One entry of the panel: named with the item's id, marked owned or not.
     struct Entrada {
@@ -54,6 +56,7 @@ public:
 
 private:
     void CrearProductos();
+    void ApartarRegistroIlegible();
     std::vector<int>& Lista();
 
     std::vector<Producto> productos_;

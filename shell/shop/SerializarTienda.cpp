@@ -1,9 +1,11 @@
 #include "shell/shop/SerializarTienda.h"
 
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/LimitedJson.h"
 
 namespace TiendaProductos {
 namespace {
@@ -25,32 +27,48 @@ std::string SerializarTienda::ToJson() const {
     return registro.dump();
 }
 
-void SerializarTienda::LeerJson(const std::string& json) {
+bool SerializarTienda::LeerJson(const std::string& json) { return Leer(json, productosComprados, true); }
+
+bool SerializarTienda::Leer(const std::string& json, std::vector<int>& productosComprados, bool avisar) {
+    auto aviso = [avisar](const std::string& texto) {
+        if (avisar) engine::Log::Warning(texto);
+    };
     productosComprados.clear();
     // An empty record is simply nothing owned yet.
-    if (json.empty()) return;
-    nlohmann::json registro;
-    try {
-        registro = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Warning(std::string("Tienda: the saved owned items do not read (") + e.what() +
-                             "); nothing counts as owned");
-        return;
+    if (json.empty()) return true;
+    std::string problema;
+    const std::optional<nlohmann::json> leido = engine::LimitedJson::Parse(json, &problema);
+    if (!leido) {
+        aviso("Tienda: the saved owned items do not read (" + problema + "); nothing counts as owned");
+        return false;
     }
+    const nlohmann::json& registro = *leido;
     if (!registro.is_object()) {
-        engine::Log::Warning("Tienda: the saved owned items are not a record; nothing counts as owned");
-        return;
+        aviso("Tienda: the saved owned items are not a record; nothing counts as owned");
+        return false;
     }
     const auto lista = registro.find(kCampo);
-    if (lista == registro.end()) return;
+    if (lista == registro.end()) return true;
     if (!lista->is_array()) {
-        engine::Log::Warning("Tienda: the saved owned items are not a list; nothing counts as owned");
-        return;
+        aviso("Tienda: the saved owned items are not a list; nothing counts as owned");
+        return false;
     }
+    bool entero = true;
     for (const nlohmann::json& valor : *lista) {
-        if (EsIdEntero(valor)) productosComprados.push_back(valor.get<int>());
-        else engine::Log::Warning("Tienda: skipped a saved item id that is not an integer: " + valor.dump());
+        if (EsIdEntero(valor)) {
+            productosComprados.push_back(valor.get<int>());
+        } else {
+            aviso("Tienda: skipped a saved item id that is not an integer: " + valor.dump());
+            entero = false;
+        }
     }
+    return entero;
+}
+
+bool SerializarTienda::Legible(const nlohmann::json& guardado) {
+    if (!guardado.is_string()) return false;
+    std::vector<int> lista;
+    return Leer(guardado.get<std::string>(), lista, /*avisar=*/false);
 }
 
 }  // namespace TiendaProductos

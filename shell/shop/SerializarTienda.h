@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace TiendaProductos {
 
 class SerializarTienda {
@@ -11,8 +13,13 @@ public:
 
     std::string ToJson() const;
     // Takes the list of a saved record. A text that does not read as such a record gives an empty
-    // list (logged); ids that are not integers are skipped.
-    void LeerJson(const std::string& json);
+    // list (logged); ids that are not integers are skipped (logged). False when anything was not read.
+    bool LeerJson(const std::string& json);
+    // True when a stored value reads whole as a record of this kind (no log).
+    static bool Legible(const nlohmann::json& guardado);
+
+private:
+    static bool Leer(const std::string& json, std::vector<int>& productosComprados, bool avisar);
 };
 
 }  // namespace TiendaProductos

@@ -1,10 +1,14 @@
 // The whole program, headless: a known scene runs its frames and exits 0; mistakes exit 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/App.h"
 
@@ -38,6 +42,46 @@ TEST(AppRun, HeadlessScenesRunAndMistakesExitTwo) {
     EXPECT_EQ(RunProgram({"--headless", "--scene", "PruebaMarco", "--script", script, "--data-dir", data}), 2);
     std::filesystem::remove_all(data);
     std::filesystem::remove(script);
+}
+
+// Run as a child process so that what happens at exit (static destructors, the sanitizers' checks)
+// shows in the exit status.
+int ExitStatusOfChild(const std::vector<std::string>& arguments) {
+    const pid_t child = ::fork();
+    if (child == 0) std::exit(RunProgram(arguments));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(AppRun, RefusedChoicesExitTwoAndLeaveCleanly) {
+    const std::string data = TempPath("-refused");
+    const std::vector<std::vector<std::string>> refused = {
+        {"--players", "17"},
+        {"--players", "0"},
+        {"--players", "2", "--mode", "single"},
+        {"--players", "16", "--mode", "device", "--bots", "1"},
+        {"--bots", "2147483647"},
+        {"--players", "7", "--scene", "G039_FallChicos"},
+        {"--level", "-1"},
+    };
+    for (std::vector<std::string> arguments : refused) {
+        for (const char* common : {"--headless", "--frames", "5", "--data-dir"}) arguments.push_back(common);
+        arguments.push_back(data);
+        std::string shown;
+        for (const auto& a : arguments) shown += a + " ";
+        EXPECT_EQ(ExitStatusOfChild(arguments), 2) << shown;
+    }
+    EXPECT_EQ(ExitStatusOfChild({"--headless", "--frames", "5", "--data-dir", data}), 0);
+    std::filesystem::remove_all(data);
+}
+
+TEST(AppRun, ADataFolderThatCannotBeUsedIsRefused) {
+    const std::string file = TempPath("-a-file");
+    std::ofstream(file) << "x";
+    for (const std::string& folder : {file, std::string("/dev/null"), file + "/below"})
+        EXPECT_EQ(RunProgram({"--headless", "--scene", "Vacia", "--frames", "1", "--data-dir", folder}), 2) << folder;
+    std::filesystem::remove(file);
 }
 
 TEST(AppRun, ScreenshotWritesAPng) {

@@ -1,6 +1,7 @@
 // Scripted input: bad lines are refused with their number; good ones reach the input state on time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/ScriptRunner.h"
@@ -27,21 +28,40 @@ protected:
 }  // namespace
 
 TEST_F(ScriptRunnerTest, RefusesBadLinesWithTheirNumber) {
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
+    const std::string longStep = "{\"jump\": \"" + std::string(5000, 'x') + "\"}";
+    const std::string unknown = "{\"jump\": \"" + std::string(300, 'y') + "\"}";
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
-        {"{\"wait\": 2}\nnot json\n", "2: not a JSON object"},
-        {"\n\n{\"down\": [1]}\n", "3: \"down\" needs [x, y]"},
-        {"{\"key_down\": \"nokey\"}", "1: \"key_down\""},
-        {"{\"jump\": true}", "1: unknown step"},
-        {"{\"wait\": -1}", "1: \"wait\""},
+        {"{\"wait\": 2}\nnot json\n", "line 2: not a JSON object"},
+        {"\n\n{\"down\": [1]}\n", "line 3: \"down\" needs [x, y]"},
+        {"{\"key_down\": \"nokey\"}", "line 1: \"key_down\""},
+        {"{\"jump\": true}", "line 1: unknown step {\"jump\": true}"},
+        {"{\"wait\": -1}", "line 1: \"wait\""},
+        {"{\"wait\": 1}\n{\"wait\": 2, \"tap\": \"Canvas/Play\"}", "line 2: two actions in one step"},
+        {"{\"down\": [1, 2], \"up\": [1, 2]}", "line 1: two actions in one step"},
+        {std::string("{\"tap\": \"Play\"}\0\n", 17), "line 1: contains a NUL byte"},
+        {"{\"wait\": 1}\n" + deep, "line 2: nested deeper than"},
+        {"{\"stuff\": " + deep + "}", "line 1: nested deeper than"},
+        {longStep, "line 1: longer than 4096 characters"},
     };
     for (const auto& c : cases) {
         const std::string error = runner->Load(c.text);
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " -> " << error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text.substr(0, 60) << " -> " << error.substr(0, 200);
+        EXPECT_LT(error.size(), 140u) << error.substr(0, 200);
     }
-    EXPECT_EQ(runner->Load("{\"wait\": 1}\n\n{\"up\": [1, 2]}\n"), "");
+    // A bad line is quoted up to its 80th character.
+    EXPECT_EQ(runner->Load(unknown), "line 1: unknown step " + unknown.substr(0, 80) + "...");
+    EXPECT_EQ(runner->Load("{\"wait\": 1}\n\n{\"up\": [1, 2]}\n{\"axis\": \"Horizontal\", \"value\": 1}\n"), "");
+}
+
+TEST_F(ScriptRunnerTest, RefusesFilesThatAreNotScripts) {
+    const auto folder = std::filesystem::temp_directory_path();
+    EXPECT_NE(runner->LoadFile(folder.string()).find("is a folder"), std::string::npos);
+    EXPECT_NE(runner->LoadFile("/dev/zero").find("larger than 1 MiB"), std::string::npos);
+    EXPECT_NE(runner->LoadFile((folder / "no-such-script.jsonl").string()).find("cannot open"), std::string::npos);
 }
 
 TEST_F(ScriptRunnerTest, StepsReachTheInputAfterTheirWaits) {

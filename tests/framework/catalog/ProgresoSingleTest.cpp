@@ -60,6 +60,12 @@ struct CasoLectura {
     bool avisa;
 };
 
+// A record nested far too deep to be ours.
+const char* Profundo() {
+    static const std::string texto = "{\"nivelesSingleAcabados\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    return texto.c_str();
+}
+
 class LecturaGuardado : public ProgresoSingle, public ::testing::WithParamInterface<CasoLectura> {};
 
 // Game 39 has 10 single levels. Whatever is read, the stored text is left as it was.
@@ -89,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLectura{R"([5])", 0, true},
                       CasoLectura{R"(5)", 0, true},
                       CasoLectura{R"({"nivelesSingleAcabados":5)", 0, true},
-                      CasoLectura{"", 0, true}));
+                      CasoLectura{"", 0, true},
+                      CasoLectura{Profundo(), 0, true}));
 
 TEST_F(ProgresoSingle, AnEntryThatIsNotTextCountsAsNoRecordAndStays) {
     engine::PlayerPrefs::SetInt("Juego39", 6);

@@ -170,3 +170,32 @@ INSTANTIATE_TEST_SUITE_P(
         RegistroCase{"NotIntegersSkipped", R"({"productosComprados":[0,"1",1.5,true,null,[2],-3,2147483648,1]})",
                      {0, -3, 1}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A saved value the shop could not read whole is never overwritten: a purchase first keeps it aside.
+TEST_F(DatosTiendaTest, AnUnreadableRecordIsKeptAsideBeforeAPurchaseWritesANewOne) {
+    const std::string deep = "{\"productosComprados\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const struct {
+        nlohmann::json saved;
+        std::string ownedAfterClick;
+    } cases[] = {
+        {5, R"({"productosComprados":[1]})"},
+        {nlohmann::json::array({0, 1}), R"({"productosComprados":[1]})"},
+        {"productosComprados=0", R"({"productosComprados":[1]})"},
+        {deep, R"({"productosComprados":[1]})"},
+        {R"({"productosComprados":[0,"7"]})", R"({"productosComprados":[0,1]})"},
+    };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetJson("Tienda", c.saved);
+        Restart();
+        log.Clear();
+        DatosTienda tienda;
+        EXPECT_GT(log.Count(engine::LogLevel::Warning), 0) << c.saved.dump().substr(0, 60);
+        EXPECT_EQ(tienda.ClickProducto("1"), Resultado::RecargarPanel);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("Tienda"), c.ownedAfterClick);
+        EXPECT_EQ(engine::PlayerPrefs::GetJson("Tienda.unreadable"), c.saved) << c.saved.dump().substr(0, 60);
+        // The next purchase finds a record it reads and keeps nothing more aside.
+        EXPECT_EQ(tienda.ClickProducto("0") == Resultado::RecargarPanel, c.ownedAfterClick.find('0') == std::string::npos);
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("Tienda.unreadable-2"));
+    }
+}
