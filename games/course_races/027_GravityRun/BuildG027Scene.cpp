@@ -173,7 +173,13 @@ engine::Text* ConstruirReloj(engine::Transform& lienzo) {
     auto* fondo = reloj->gameObject().AddComponent<engine::Image>();
     fondo->sprite = Sprite::RoundedRectangle({1, 1}, 0.3f, Color(0, 0, 0, 0.5f));
     fondo->raycastTarget = false;
-    Texto(reloj->transform(), "Icono", {0.5f, 0.5f}, {-70, 0}, {90, 90}, 60)->text = "⏱️";
+    engine::RectTransform* icono = engine::RectTransform::Create("Icono", &reloj->transform());
+    icono->anchorMin = icono->anchorMax = {0.5f, 0.5f};
+    icono->anchoredPosition = {-70, 0};
+    icono->sizeDelta = {70, 70};
+    auto* dibujo = icono->gameObject().AddComponent<engine::Image>();
+    dibujo->sprite = Sprite::Emoji("⏱️", 1.f);
+    dibujo->raycastTarget = false;
     engine::Text* segundos = Texto(reloj->transform(), "Segundero", {0.5f, 0.5f}, {40, 0}, {140, 90}, 70);
     reloj->gameObject().SetActive(false);
     return segundos;

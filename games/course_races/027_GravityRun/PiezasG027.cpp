@@ -64,7 +64,7 @@ GameObject& PiezasG027::Banda(GameObject& padre, float x0, float x1, bool techo)
     go.tag = PlayerGravity::kTagTierra;
     const Vector2 tamano{x1 - x0, kGrosorBanda};
     auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::RoundedRectangle(tamano, 0.15f, ColorPista());
+    dibujo->sprite = Sprite::RoundedRectangle(tamano, 0.05f, ColorPista());
     dibujo->sortingLayerName = kOrdenPista;
     go.AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
     // A darker lip along the running edge, so the edge reads against the sky.
