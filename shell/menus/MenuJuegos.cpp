@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/catalog/MenuFinJuego.h"
 #include "framework/state/VariablesGlobales.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -84,6 +85,7 @@ void MenuJuegos::Awake() {
         return;
     }
     instance = this;
+    MenuFinJuego::RegistrarMenuEscena(this);
 }
 
 void MenuJuegos::OnDestroy() {

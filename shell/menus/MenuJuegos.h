@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/catalog/IMenuFinJuego.h"
 #include "framework/catalog/Juego.h"
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
@@ -17,7 +18,7 @@
 
 namespace shell {
 
-class MenuJuegos : public engine::Component {
+class MenuJuegos : public engine::Component, public IMenuFinJuego {
 public:
     // The menu of the current scene; a second menu in the same scene removes itself.
     static inline engine::Ref<MenuJuegos> instance;
@@ -80,12 +81,13 @@ public:
     // The catalogue record of the scene's game; null when the id is not in the catalogue.
     Juego* miJuego() const;
 
-    // End entries, called by the games once their play has stopped.
-    void AbrirMenuJuegoFinJuego();
-    void AbrirMenuFinJuegoSingle(bool muerto);
-    void AbrirMenuRewarded();
+    // End entries, called by the games once their play has stopped (through MenuFinJuego::Actual()).
+    void RegistrarJuego(IJuegos* juego) override { iJuegos = juego; }
+    void AbrirMenuJuegoFinJuego() override;
+    void AbrirMenuFinJuegoSingle(bool muerto) override;
+    void AbrirMenuRewarded() override;
     // No list (or an empty one) when every player was eliminated.
-    void AbrirMenuJuegoFinJuegoDeviceNiveles(const std::optional<std::vector<int>>& listaGanadores);
+    void AbrirMenuJuegoFinJuegoDeviceNiveles(const std::optional<std::vector<int>>& listaGanadores) override;
 
     // Button handlers.
     void ClickAbrirMenuJuego();

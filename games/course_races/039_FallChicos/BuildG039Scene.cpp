@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/controls/AsientosPantalla.h"
 #include "framework/controls/ControlJoystick.h"
+#include "games/common/PreambuloEscena.h"
 #include "games/course_races/039_FallChicos/BGScroll.h"
 #include "games/course_races/039_FallChicos/Camara.h"
 #include "games/course_races/039_FallChicos/Cielo.h"
@@ -30,7 +30,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N039_FallChicos {
 
@@ -43,24 +42,26 @@ using P = PiezasTramo;
 namespace {
 const Color kAgua = Color::FromBytes(38, 120, 196);
 
-// The race's sounds, made once per run.
-void RegistrarSonidos() {
+// The race's sounds; the kit makes them once per run.
+std::vector<Comun::Sonido> Sonidos() {
     using engine::ClipSynth;
-    if (ClipSynth::Has("G039_Caida")) return;
-    ClipSynth::Register("G039_Caida", [] { return ClipSynth::Sweep(700, 140, 0.45f, engine::Waveform::Triangle, 0.4f); });
-    ClipSynth::Register("G039_Chapuzon", [] {
-        auto muestras = ClipSynth::Noise(0.35f, 0.35f, 0.7f, 39);
-        ClipSynth::Decay(muestras, 9);
-        return muestras;
-    });
-    ClipSynth::Register("G039_Llegada", [] {
-        ClipSynth::Samples muestras = ClipSynth::Tone(660, 0.09f);
-        ClipSynth::Append(muestras, ClipSynth::Tone(880, 0.09f));
-        ClipSynth::Append(muestras, ClipSynth::Tone(1320, 0.22f));
-        return muestras;
-    });
-    ClipSynth::Register("G039_Eliminado",
-                        [] { return ClipSynth::Sweep(320, 90, 0.6f, engine::Waveform::Square, 0.25f); });
+    return {
+        {"G039_Caida", [] { return ClipSynth::Sweep(700, 140, 0.45f, engine::Waveform::Triangle, 0.4f); }},
+        {"G039_Chapuzon",
+         [] {
+             auto muestras = ClipSynth::Noise(0.35f, 0.35f, 0.7f, 39);
+             ClipSynth::Decay(muestras, 9);
+             return muestras;
+         }},
+        {"G039_Llegada",
+         [] {
+             ClipSynth::Samples muestras = ClipSynth::Tone(660, 0.09f);
+             ClipSynth::Append(muestras, ClipSynth::Tone(880, 0.09f));
+             ClipSynth::Append(muestras, ClipSynth::Tone(1320, 0.22f));
+             return muestras;
+         }},
+        {"G039_Eliminado", [] { return ClipSynth::Sweep(320, 90, 0.6f, engine::Waveform::Square, 0.25f); }},
+    };
 }
 
 Sprite Cuerpo(Vector2 tamano) { return Sprite::Shape(engine::ShapeKind::Circle, tamano, Color::white()); }
@@ -149,13 +150,9 @@ void ConstruirFondo() {
     fondo->AddComponent<BGScroll>();
 }
 
-engine::Camera* ConstruirCamara() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform().SetPosition({0, 0, -10});
-    auto* camara = go->AddComponent<engine::Camera>();
-    camara->orthographicSize = 5;
-    camara->backgroundColor = kAgua;
+// The view's own pieces, under the main camera: the log of its edges, the clouds and the sky.
+void CompletarCamara(engine::Camera* camara) {
+    GameObject* go = &camara->gameObject();
     go->AddComponent<Camara>();
 
     // Clouds drift down across the view: the layer lies turned a quarter, its own x along world y.
@@ -181,7 +178,6 @@ engine::Camera* ConstruirCamara() {
     cielo->transform().SetLocalPosition({0, 7, 10});
     cielo->AddComponent<engine::BoxCollider2D>()->SetSize({20, 4});
     cielo->AddComponent<Cielo>();
-    return camara;
 }
 
 engine::Text* ConstruirCartel(engine::Transform& lienzo) {
@@ -200,7 +196,7 @@ engine::Text* ConstruirCartel(engine::Transform& lienzo) {
 }  // namespace
 
 engine::TemplateRef PlantillaJugador(engine::Scene& escena) {
-    RegistrarSonidos();
+    Comun::RegistrarSonidos(Sonidos());
     auto controlador = ControladorJugador();
     return escena.AddTemplate("PlayerFallChicos",
                               [controlador](GameObject& raiz) { ConstruirJugador(raiz, controlador); });
@@ -210,10 +206,8 @@ engine::TemplateRef PlantillaJugador(engine::Scene& escena) {
 
 void BuildG039Scene(engine::Scene& scene) {
     using namespace N039_FallChicos;
-    // The shell's menu (and the run's global object when the app starts on this scene) come first.
-    shell::AgregarMenus(scene);
-    engine::Physics2D::Install();
-    RegistrarSonidos();
+    const Comun::EscenaJuego base = Comun::PreambuloEscena(
+        scene, {.controles = Comun::Controles::Joysticks, .fondo = kAgua, .sonidos = Sonidos()});
 
     // The controller first: the start section's waypoints register with it as they are made.
     GameObject* controladorGO = GameObject::Create("G039_FallChicos");
@@ -221,7 +215,8 @@ void BuildG039Scene(engine::Scene& scene) {
     controladorGO->AddComponent<engine::AudioSource>()->playOnAwake = false;
     juego->clipsAudio = {engine::AudioClip::Synth("G039_Llegada"), engine::AudioClip::Synth("G039_Eliminado")};
 
-    juego->cameraMain = ConstruirCamara();
+    juego->cameraMain = base.camara;
+    CompletarCamara(base.camara);
     ConstruirFondo();
 
     GameObject* tramos = GameObject::Create("Tramos");
@@ -234,8 +229,7 @@ void BuildG039Scene(engine::Scene& scene) {
     juego->tramoFinalGO = TramosG039::PlantillaFinal(scene);
     juego->prefabJugador = PlantillaJugador(scene);
 
-    engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
-    juego->controlJoystick = AsientosPantalla::CrearJoysticks(lienzo->transform());
-    juego->textMensajePosicion = ConstruirCartel(lienzo->transform());
+    juego->controlJoystick = base.joysticks;
+    juego->textMensajePosicion = ConstruirCartel(base.lienzo->transform());
     juego->mensajePosicionGO = &juego->textMensajePosicion->gameObject();
 }

@@ -9,7 +9,10 @@
 #include "framework/random/Shuffle.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/CadenaTramos.h"
-#include "games/common/MenuFinJuego.h"
+#include "games/common/BordesVista.h"
+#include "games/common/EscribirPosiciones.h"
+#include "games/common/JuegoComun.h"
+#include "games/common/SingletonEscena.h"
 #include "games/course_races/039_FallChicos/PlayerFallChicos.h"
 #include "games/course_races/039_FallChicos/NodosPath.h"
 #include "games/course_races/039_FallChicos/PiezasTramo.h"
@@ -34,14 +37,6 @@ using engine::Mathf;
 namespace {
 constexpr int kCortes[G039_FallChicos::kNiveles] = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 
-// The global state of the run; a scene opened on its own (tests, --scene) brings one along.
-VariablesGlobales& Globales() {
-    if (!VariablesGlobales::instance) {
-        engine::Log::Warning("G039_FallChicos: no global state, making one");
-        engine::GameObject::Create("VariablesGlobales")->AddComponent<VariablesGlobales>();
-    }
-    return *VariablesGlobales::instance;
-}
 }  // namespace
 
 int G039_FallChicos::CorteDeNivel(int nivel) { return kCortes[std::clamp(nivel, 1, kNiveles) - 1]; }
@@ -73,32 +68,18 @@ engine::Vector2 G039_FallChicos::DireccionJugador(int numPlayer) const {
 }
 
 void G039_FallChicos::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    capasAnteriores_ = PiezasTramo::ConfigurarCapas();
-    capasCambiadas_ = true;
+    if (!Comun::RegistrarInstancia(instance, this)) return;
+    capas_.emplace();
+    PiezasTramo::ConfigurarCapas();
 
-    VariablesGlobales& globales = Globales();
-    globales.juegoID = kJuegoID;
-    globales.AwakeComun();
-
+    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
+    // Bots fill the field of 27 beside the humans (one in Single).
+    plazas_ = Comun::ResolverPlazas(globales, kJuegoID,
+                                    {.botsSingle = kJugadoresTotales - 1, .plazasDevice = kJugadoresTotales, .rellenarConBots = true});
     jugadoresTotales = kJugadoresTotales;
-    if (globales.tipoJugar == TipoJugar::single) {
-        jugadoresDevice = 1;
-        nivel = globales.nivelSingle;
-    } else {
-        // The race seats at most six humans, one a stick.
-        jugadoresDevice = std::clamp(globales.numeroJugadores, 1, 6);
-        nivel = globales.nivelDevice;
-        if (globales.nivelDevice == 1)
-            for (int k = 0; k < jugadoresDevice; ++k) globales.jugadoresDeviceActivos[size_t(k)] = true;
-    }
-    // The level table has ten levels.
-    nivel = std::clamp(nivel, 1, kNiveles);
-    jugadoresBot = jugadoresTotales - jugadoresDevice;
+    jugadoresDevice = plazas_.humanos;
+    jugadoresBot = plazas_.bots;
+    nivel = plazas_.nivel;
 
     posicionDeCorte = CorteDeNivel(nivel);
     MostrarCorte();
@@ -113,8 +94,8 @@ void G039_FallChicos::Awake() {
 }
 
 void G039_FallChicos::OnDestroy() {
-    if (capasCambiadas_) PiezasTramo::RestaurarCapas(capasAnteriores_);
-    if (instance.Get() == this) instance.Reset();
+    capas_.reset();
+    Comun::SoltarInstancia(instance, this);
 }
 
 void G039_FallChicos::MostrarCorte() {
@@ -128,14 +109,13 @@ void G039_FallChicos::MostrarCorte() {
 void G039_FallChicos::CalcularBordesCamara() {
     const engine::Camera* camara = Camara();
     if (!camara) return;
-    bordeIzquierdoCamara = camara->ScreenToWorldPoint({0, 0, 0}).x;
-    bordeDerechoCamara = camara->ScreenToWorldPoint({float(camara->pixelWidth()), 0, 0}).x;
+    const Comun::BordesVista bordes = Comun::BordesVista::De(camara);
+    bordeIzquierdoCamara = bordes.izquierdo;
+    bordeDerechoCamara = bordes.derecho;
 }
 
 void G039_FallChicos::Start() {
-    VariablesGlobales& globales = Globales();
-    globales.StartComun();
-    Comun::MenuFinJuego::Actual().RegistrarJuego(this);
+    VariablesGlobales& globales = Comun::StartJuego(this);
     // Slow knocks bounce too: runners glance off each other and the obstacles.
     engine::Physics2D::velocityThreshold = 0.f;
     dicNiveles = TablaNiveles();
@@ -158,7 +138,7 @@ void G039_FallChicos::Start() {
 }
 
 void G039_FallChicos::CrearJugadores() {
-    const VariablesGlobales& globales = Globales();
+    const VariablesGlobales& globales = Comun::Globales();
     if (!prefabJugador || !jugadoresGO) {
         engine::Log::Error("G039_FallChicos: no runner template or runners' parent");
         return;
@@ -175,7 +155,7 @@ void G039_FallChicos::CrearJugadores() {
         arrayJugadores[size_t(k)] = jugador;
         if (EsHumano(k)) {
             go->name = "Player" + std::to_string(k);
-            jugador->bot = false;
+            jugador->bot = plazas_.EsBot(k);
             if (!globales.jugadoresDeviceActivos[size_t(k)]) {
                 // Knocked out in an earlier level of the chain: out of the race from the start.
                 go->SetActive(false);
@@ -187,7 +167,7 @@ void G039_FallChicos::CrearJugadores() {
             }
         } else {
             go->name = "Player" + std::to_string(k) + "Bot";
-            jugador->bot = true;
+            jugador->bot = plazas_.EsBot(k);
             go->layer = engine::Layers::NameToLayer(PiezasTramo::kCapaBots);
         }
         jugador->AsignarColor();
@@ -313,7 +293,7 @@ void G039_FallChicos::Morir(int numPlayer) {
     numeroMuertosTotales++;
     arrayMuertos[size_t(numPlayer)] = true;
     if (PlayerFallChicos* jugador = Jugador(numPlayer)) jugador->gameObject().SetActive(false);
-    if (Globales().tipoJugar == TipoJugar::single) Single_FinJuego(true);
+    if (plazas_.single) Single_FinJuego(true);
 }
 
 void G039_FallChicos::LlegadaMeta(int numPlayer) {
@@ -328,7 +308,7 @@ void G039_FallChicos::LlegadaMeta(int numPlayer) {
         ReproducirClip(0);
     }
     const bool corteLleno = numeroLlegadosTotales >= posicionDeCorte;
-    if (Globales().tipoJugar == TipoJugar::single) {
+    if (plazas_.single) {
         if (humano) Single_FinJuego(false);
         else if (corteLleno) Single_FinJuego(true);
         return;
@@ -344,16 +324,13 @@ void G039_FallChicos::Single_FinJuego(bool muerto) {
     // One end per stop of the race, however many reasons arrive in the same step.
     if (!jugando) return;
     jugando = false;
-    Comun::IMenuFinJuego& menu = Comun::MenuFinJuego::Actual();
-    if (!muerto) menu.AbrirMenuFinJuegoSingle(false);
-    else if (numRewarded <= 0) menu.AbrirMenuRewarded();
-    else menu.AbrirMenuFinJuegoSingle(true);
+    fin_.Single(muerto, numRewarded > 0);
 }
 
 void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
     if (!jugando) return;
     jugando = false;
-    VariablesGlobales& globales = Globales();
+    VariablesGlobales& globales = Comun::Globales();
     // A human's score is the place on his label; an end before any label was written fills them now.
     for (int k = 0; k < jugadoresDevice; ++k)
         if (const PlayerFallChicos* jugador = Jugador(k); jugador && jugador->lugarMostrado == 0) MostrarPosiciones();
@@ -364,24 +341,21 @@ void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
         arrayPuntuacion[size_t(k)] = float(puntuacion);
         if (puntuacion > posicionDeCorte) arrayMuertos[size_t(k)] = true;
     }
-    if (globales.juegoID >= 0 && globales.juegoID < int(globales.posicionesFinales.size())) {
-        Posiciones& posiciones = globales.posicionesFinales[size_t(globales.juegoID)];
-        for (int k = 0; k < jugadoresDevice; ++k) posiciones.InsertarPosicionPrincipio(k, arrayPuntuacion[size_t(k)]);
-        posiciones.OrdenarPosiciones();
-        posiciones.puntuacionOculta = false;
-        posiciones.contarPuntuacionTorneo = true;
-    }
+    std::vector<Comun::Puntuacion> puntuaciones;
+    for (int k = 0; k < jugadoresDevice; ++k) puntuaciones.push_back({k, arrayPuntuacion[size_t(k)]});
+    Comun::EscribirPosiciones(globales, kJuegoID, puntuaciones);
     std::optional<std::vector<int>> ganadores;
     if (!todosMuertos) {
         ganadores.emplace();
         for (int k = 0; k < jugadoresDevice; ++k)
             if (!arrayMuertos[size_t(k)]) ganadores->push_back(k);
     }
-    Comun::MenuFinJuego::Actual().AbrirMenuJuegoFinJuegoDeviceNiveles(ganadores);
+    fin_.DeviceNiveles(ganadores);
 }
 
 void G039_FallChicos::ContinuarJuego() {
     numRewarded++;
+    fin_.Reanudar();
     posicionDeCorte += 3;
     if (textMensajePosicion)
         textMensajePosicion->text = "win: position " + std::to_string(posicionDeCorte) + " or better";

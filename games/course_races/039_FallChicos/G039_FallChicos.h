@@ -5,9 +5,13 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/catalog/IJuegos.h"
+#include "games/common/FinJuego.h"
+#include "games/common/GuardaCapas.h"
+#include "games/common/Plazas.h"
 #include "games/course_races/039_FallChicos/NodoPath.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Bounds.h"
@@ -121,16 +125,19 @@ public:
     void SpawnTramo();
     void DestruirTramo();
 
-    bool EsHumano(int numPlayer) const { return numPlayer >= 0 && numPlayer < jugadoresDevice; }
+    bool EsHumano(int numPlayer) const { return plazas_.EsHumano(numPlayer); }
+    // Who plays: the humans, the bots filling the field, the level.
+    const Comun::Plazas& plazas() const { return plazas_; }
     PlayerFallChicos* Jugador(int numPlayer) const;
     // A human's stick; zero without sticks.
     engine::Vector2 DireccionJugador(int numPlayer) const;
 
 private:
     void CalcularBordesCamara();
+    Comun::Plazas plazas_;
     // The collision masks before the race set its own, put back when it goes.
-    std::array<int, 32> capasAnteriores_{};
-    bool capasCambiadas_ = false;
+    std::optional<Comun::GuardaCapas> capas_;
+    Comun::FinJuego fin_;
     void MostrarCorte();
     void ReproducirClip(size_t indice);
     void ActualizarCamara();

@@ -40,9 +40,7 @@ GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 posicion,
 }
 }  // namespace
 
-std::array<int, 32> PiezasTramo::ConfigurarCapas() {
-    std::array<int, 32> anteriores{};
-    for (int capa = 0; capa < 32; ++capa) anteriores[size_t(capa)] = engine::Physics2D::GetLayerCollisionMask(capa);
+void PiezasTramo::ConfigurarCapas() {
     const int suelo = Capa(kCapaSuelo), obstaculos = Capa(kCapaObstaculos), pelotas = Capa(kCapaPelotas);
     const int jugadores = Capa(kCapaJugadores), bots = Capa(kCapaBots), control = Capa(kCapaControl);
     const int corredores = (1 << jugadores) | (1 << bots);
@@ -51,11 +49,6 @@ std::array<int, 32> PiezasTramo::ConfigurarCapas() {
     engine::Physics2D::SetLayerCollisionMask(control, corredores);
     engine::Physics2D::SetLayerCollisionMask(pelotas, corredores | (1 << obstaculos) | (1 << pelotas));
     engine::Physics2D::IgnoreLayerCollision(bots, bots);
-    return anteriores;
-}
-
-void PiezasTramo::RestaurarCapas(const std::array<int, 32>& mascaras) {
-    for (int capa = 0; capa < 32; ++capa) engine::Physics2D::SetLayerCollisionMask(capa, mascaras[size_t(capa)]);
 }
 
 Color PiezasTramo::ColorSuelo(int variante) {

@@ -34,10 +34,9 @@ public:
     static constexpr const char* kOrdenEtiquetas = "Frente+1";
     static constexpr const char* kOrdenNubes = "Frente+5";
 
-    // Which layers meet: floors, checkpoints and balls only where the race needs them. Returns the
-    // collision masks as they were, for RestaurarCapas when the race's scene goes.
-    static std::array<int, 32> ConfigurarCapas();
-    static void RestaurarCapas(const std::array<int, 32>& mascaras);
+    // Which layers meet: floors, checkpoints and balls only where the race needs them (the controller
+    // keeps the matrix as it was in a Comun::GuardaCapas).
+    static void ConfigurarCapas();
 
     static engine::GameObject& Grupo(engine::GameObject& padre, const std::string& nombre,
                                      engine::Vector2 posicion = {0, 0});

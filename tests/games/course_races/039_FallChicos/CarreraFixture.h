@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/course_races/039_FallChicos/BuildG039Scene.h"
 #include "games/course_races/039_FallChicos/G039_FallChicos.h"
 #include "games/course_races/039_FallChicos/PlayerFallChicos.h"
@@ -22,10 +22,10 @@ protected:
         GlobalesFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
         engine::SceneManager::Register("G039_FallChicos", BuildG039Scene);
-        Comun::MenuFinJuego::Establecer(&menu);
+        MenuFinJuego::Establecer(&menu);
     }
     void TearDown() override {
-        Comun::MenuFinJuego::Establecer(nullptr);
+        MenuFinJuego::Establecer(nullptr);
         GlobalesFixture::TearDown();
     }
 
@@ -72,7 +72,7 @@ protected:
     }
     int PrimerBot() const { return G039_FallChicos::instance->jugadoresDevice; }
 
-    Comun::MenuFinJuegoRegistro menu;
+    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N039_FallChicos

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/course_races/039_FallChicos/BuildG039Scene.h"
 #include "games/course_races/039_FallChicos/G039_FallChicos.h"
 #include "games/course_races/039_FallChicos/PiezasTramo.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Physics2D::Install();
-        Comun::MenuFinJuego::Establecer(&menu);
+        MenuFinJuego::Establecer(&menu);
         engine::GameObject* go = Make("G039_FallChicos");
         engine::Engine::BeginBuild();
         juego = go->AddComponent<G039_FallChicos>();
@@ -37,7 +37,7 @@ protected:
         plantilla = PlantillaJugador(*engine::SceneManager::GetActiveScene());
     }
     void TearDown() override {
-        Comun::MenuFinJuego::Establecer(nullptr);
+        MenuFinJuego::Establecer(nullptr);
         EngineFixture::TearDown();
     }
 
@@ -68,7 +68,7 @@ protected:
 
     G039_FallChicos* juego = nullptr;
     engine::TemplateRef plantilla;
-    Comun::MenuFinJuegoRegistro menu;
+    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N039_FallChicos

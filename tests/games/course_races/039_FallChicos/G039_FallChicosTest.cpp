@@ -352,7 +352,7 @@ TEST_F(G039_FallChicosTest, DeviceTheWinnersGoOnToTheNextLevelAlone) {
 
 TEST_F(G039_FallChicosTest, TheScenesMenuOffersTheContinueAndResumesTheRace) {
     // The shell's menu of the scene, not the recording one.
-    Comun::MenuFinJuego::Establecer(nullptr);
+    MenuFinJuego::Establecer(nullptr);
     G039_FallChicos& juego = Single(1);
     shell::MenuJuegos* menuEscena = shell::MenuJuegos::Actual();
     ASSERT_NE(menuEscena, nullptr);

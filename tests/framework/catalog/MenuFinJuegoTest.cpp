@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/catalog/IJuegos.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
-namespace Comun {
 namespace {
 
 class JuegoDePrueba : public engine::Component, public IJuegos {
@@ -36,4 +35,3 @@ TEST_F(MenuFinJuegoRegistroTest, TheRegisteredGameIsForgottenOnceItsObjectIsGone
 }
 
 }  // namespace
-}  // namespace Comun
