@@ -78,8 +78,11 @@ int RunHeadless(const Options& options) {
 
 // Runs the window until it is closed, the program quits, or --frames is reached.
 int RunWindow(const Options& options) {
-    auto window = engine::SdlWindow::Open();
+    engine::SdlWindow::Options windowOptions;
+    windowOptions.frameLogPath = options.frameLog;
+    auto window = engine::SdlWindow::Open(windowOptions);
     if (!window) return Fail("cannot open a window (no display?); use --headless");
+    if (!window->frameLogReady()) return Fail("cannot write " + options.frameLog);
     engine::Graphics::SetPainter(&window->painter());
     ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(window->painter()));
     engine::Url::SetProvider(std::make_shared<engine::SdlUrlOpener>());
@@ -142,6 +145,7 @@ int Run(int argc, char** argv) {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
+    if (options.headless && !options.frameLog.empty()) return Fail("--frame-log times window frames; drop --headless");
     if (!options.dataDir.empty()) engine::DataFolders::SetData(options.dataDir);
     engine::PlayerPrefs::Unload();
     // A data folder named on the command line must be usable; the default one only costs the saves.

@@ -24,6 +24,7 @@ std::string HelpText() {
            "  --level N             level to play\n"
            "  --script FILE         feed timed input from FILE (one JSON object a line)\n"
            "  --screenshot FILE     write the last frame as a PNG\n"
+           "  --frame-log FILE      in a window, write each frame's time in milliseconds to FILE\n"
            "  --data-dir DIR        keep saved data in DIR\n"
            "  --keep-running        do not end a headless run when a game ends\n"
            "  --help                show this text\n";
@@ -51,11 +52,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (arg == "--keep-running") {
             o.keepRunning = true;
         } else if (arg == "--scene" || arg == "--script" || arg == "--screenshot" || arg == "--data-dir" ||
-                   arg == "--mode") {
+                   arg == "--mode" || arg == "--frame-log") {
             if (!value(text) || text.empty()) return fail(arg + " needs a value");
             if (arg == "--scene") o.scene = text;
             if (arg == "--script") o.script = text;
             if (arg == "--screenshot") o.screenshot = text;
+            if (arg == "--frame-log") o.frameLog = text;
             if (arg == "--data-dir") o.dataDir = text;
             if (arg == "--mode") {
                 if (text != "single" && text != "device" && text != "wifi")

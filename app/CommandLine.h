@@ -15,6 +15,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::string script;
     std::string screenshot;
+    std::string frameLog;  // window runs: one line of milliseconds per frame
     std::string dataDir;
     std::string mode;  // single, device or wifi; empty keeps the default
     std::optional<int> players;

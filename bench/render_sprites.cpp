@@ -77,7 +77,11 @@ struct CrowdedScene {
 void BM_DrawCrowdedFrame(benchmark::State& state) {
     CrowdedScene scene;
     Engine::Tick(1.f / 60.f);  // fonts opened and glyphs cached once
-    for (auto _ : state) Engine::Tick(1.f / 60.f);
+    scene.painter->Finish();
+    for (auto _ : state) {
+        Engine::Tick(1.f / 60.f);
+        scene.painter->Finish();
+    }
     state.counters["sprites"] = kSprites;
     state.counters["texts"] = kTexts;
 }
@@ -91,6 +95,7 @@ void BM_DrawCrowdedFrameChangingTexts(benchmark::State& state) {
         ++frame;
         for (size_t i = 0; i < scene.texts.size(); ++i) scene.texts[i]->text = std::to_string(frame * 1000 + int(i));
         Engine::Tick(1.f / 60.f);
+        scene.painter->Finish();
     }
 }
 BENCHMARK(BM_DrawCrowdedFrameChangingTexts)->Unit(benchmark::kMillisecond);

@@ -1,63 +1,22 @@
 #pragma once
-// The Painter over an SDL renderer: the window's, or an offscreen RGBA picture drawn in software
-// (no display needed) that tests and screenshots read back and save as PNG.
+// What the SDL painters share: the frame saved as PNG, and the offscreen picture drawn in software
+// (no display needed) that tests and screenshots read back.
 #include <memory>
 #include <string>
 
 #include "platform/render/Painter.h"
-#include "platform/sdl/SdlTextCache.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_FRect;
 
 namespace engine {
 
 class SdlPainter : public Painter {
 public:
-    // Draws through a renderer someone else owns (the window), at this drawing size.
-    SdlPainter(SDL_Renderer* renderer, int width, int height);
-    // An offscreen target of this size; null (logged) when SDL cannot make one.
+    // An offscreen RGBA target of this size; null (logged) when SDL cannot make one.
     static std::unique_ptr<SdlPainter> CreateOffscreen(int width, int height);
-    ~SdlPainter() override;
-    SdlPainter(const SdlPainter&) = delete;
-    SdlPainter& operator=(const SdlPainter&) = delete;
 
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    void Clear(Color color) override;
-    void FillShape(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
-                   bool flipX = false, bool flipY = false) override;
-    void FillShapePart(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
-                       int fillMethod, int fillOrigin, float amount) override;
-    void DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
-                  Color color, TextAlign align) override;
-    void DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
-                   bool flipX = false, bool flipY = false) override;
-    void DrawStrip(const std::vector<Vector2>& points, const std::vector<float>& widths,
-                   const std::vector<Color>& colors) override;
-    Vector2 MeasureText(const std::string& utf8, float pixelSize) const override;
-    void SetClip(Vector2 topLeft, Vector2 size) override;
-    std::vector<unsigned char> ReadPixels() const override;
-
+    // The frame is complete: a painter that holds drawing back does it now.
+    virtual void Finish() {}
     // Writes the current frame as a PNG; false (logged) on failure.
     bool SavePng(const std::string& path) const;
-    SDL_Renderer* renderer() const { return renderer_; }
-
-private:
-    SdlPainter(SDL_Surface* target, SDL_Renderer* renderer, int width, int height);
-    void SubmitTriangles(const std::vector<Vector2>& points, Color color);
-    void CopyTurned(SDL_Texture* texture, const SDL_FRect& target, float degrees, int flip);
-
-    SDL_Surface* ownedTarget_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    bool ownsRenderer_ = false;
-    bool software_ = false;
-    int width_;
-    int height_;
-    // Textures belong to the renderer, so the cache goes before it.
-    std::unique_ptr<SdlTextCache> text_;
 };
 
 }  // namespace engine

@@ -33,6 +33,34 @@ std::string CacheKey(const char* kind, const std::string& size, const std::strin
 }
 bool emojiFontReported = false;
 
+// A rendered surface as a picture for software drawing: premultiplied colour, or coverage only.
+std::unique_ptr<PixelImage> ToImage(SDL_Surface* surface, PixelLayout layout, bool coverageOnly) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    auto image = std::make_unique<PixelImage>();
+    image->width = argb->w;
+    image->height = argb->h;
+    const size_t count = size_t(argb->w) * size_t(argb->h);
+    if (coverageOnly) image->coverage.resize(count);
+    else image->colour.resize(count);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            const size_t at = size_t(y) * size_t(argb->w) + size_t(x);
+            if (coverageOnly) {
+                image->coverage[at] = uint8_t(a);
+            } else {
+                auto premultiplied = [&](uint32_t c) { return (c * a + 127) / 255; };
+                image->colour[at] =
+                    layout.Pack(premultiplied((p >> 16) & 0xFF), premultiplied((p >> 8) & 0xFF), premultiplied(p & 0xFF), a);
+            }
+        }
+    }
+    SDL_FreeSurface(argb);
+    return image;
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -40,8 +68,14 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     if (!ttfReady_) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
+SdlTextCache::SdlTextCache(PixelLayout layout) : layout_(layout) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+}
+
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     for (auto& [text, bitmap] : emojiBitmaps_)
         if (bitmap) SDL_FreeSurface(bitmap);
     for (auto& [size, font] : textFonts_)
@@ -75,29 +109,36 @@ SdlTextCache::Glyphs SdlTextCache::Find(const std::string& key) {
     auto found = textures_.find(key);
     if (found == textures_.end()) return {};
     found->second.lastUsed = frame_;
-    return {found->second.texture, found->second.size, found->second.renderedSize};
+    return {found->second.texture, found->second.image.get(), found->second.size, found->second.renderedSize};
 }
 
 SdlTextCache::Glyphs SdlTextCache::Store(const std::string& key, SDL_Surface* surface, int renderedSize,
-                                         bool smoothScaling) {
+                                         bool smoothScaling, bool coverageOnly) {
+    const Vector2 size{float(surface->w), float(surface->h)};
+    if (!renderer_) {
+        std::unique_ptr<PixelImage> image = ToImage(surface, layout_, coverageOnly);
+        if (!image) return {};
+        const PixelImage* kept = image.get();
+        textures_.emplace(key, Entry{nullptr, std::move(image), size, renderedSize, frame_});
+        return {nullptr, kept, size, renderedSize};
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    const Vector2 size{float(surface->w), float(surface->h)};
-    textures_.emplace(key, Entry{texture, size, renderedSize, frame_});
-    return {texture, size, renderedSize};
+    textures_.emplace(key, Entry{texture, nullptr, size, renderedSize, frame_});
+    return {texture, nullptr, size, renderedSize};
 }
 
 SdlTextCache::Glyphs SdlTextCache::TextLine(const std::string& utf8, int pixelSize) {
     const int rendered = std::clamp(pixelSize, 1, kLargestRenderedSize);
     const std::string key = CacheKey("t", std::to_string(rendered), utf8);
-    if (Glyphs cached = Find(key); cached.texture) return cached;
+    if (Glyphs cached = Find(key); cached.drawable()) return cached;
     TTF_Font* font = TextFont(rendered);
     if (!font || utf8.empty()) return {};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
-    const Glyphs glyphs = Store(key, surface, rendered, rendered != pixelSize);
+    const Glyphs glyphs = Store(key, surface, rendered, rendered != pixelSize, true);
     SDL_FreeSurface(surface);
     return glyphs;
 }
@@ -112,15 +153,15 @@ SdlTextCache::Glyphs SdlTextCache::Emoji(const std::string& utf8, Vector2 box) {
     const int height = std::max(1, int(std::lround(float(full->h) * fit)));
     if (fit >= 1.f) {
         const std::string key = CacheKey("e", "", utf8);
-        if (Glyphs cached = Find(key); cached.texture) return cached;
-        return Store(key, full, kEmojiBitmapSize, true);
+        if (Glyphs cached = Find(key); cached.drawable()) return cached;
+        return Store(key, full, kEmojiBitmapSize, true, false);
     }
     const std::string key = CacheKey("e", std::to_string(width) + "x" + std::to_string(height), utf8);
-    if (Glyphs cached = Find(key); cached.texture) return cached;
+    if (Glyphs cached = Find(key); cached.drawable()) return cached;
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, full->format->format);
     if (!small) return {};
     Glyphs glyphs;
-    if (SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) glyphs = Store(key, small, kEmojiBitmapSize, true);
+    if (SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) glyphs = Store(key, small, kEmojiBitmapSize, true, false);
     SDL_FreeSurface(small);
     return glyphs;
 }
@@ -152,7 +193,7 @@ void SdlTextCache::NextFrame() {
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFramesBeforeFree) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;

@@ -1,12 +1,14 @@
 #pragma once
-// Fonts and rendered text for one SDL renderer: white lines of DejaVu Sans and colour emoji glyphs,
-// kept as textures keyed by text and size (colour is applied when drawing) and freed when unused.
+// Fonts and rendered text: white lines of DejaVu Sans and colour emoji glyphs, kept keyed by text and
+// size (colour is applied when drawing) and freed when unused; as textures of one SDL renderer, or as
+// pictures ready for software drawing in one pixel layout.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/core/Types.h"
+#include "platform/render/PixelImage.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,12 +20,16 @@ namespace engine {
 class SdlTextCache {
 public:
     struct Glyphs {
-        SDL_Texture* texture = nullptr;  // null: nothing to draw
-        Vector2 size{0, 0};              // pixels, at `renderedSize`
-        int renderedSize = 0;            // the font size it was rendered at
+        SDL_Texture* texture = nullptr;     // with a renderer
+        const PixelImage* image = nullptr;  // without one; valid until the next NextFrame
+        Vector2 size{0, 0};                 // pixels, at `renderedSize`
+        int renderedSize = 0;               // the font size it was rendered at
+        bool drawable() const { return texture || image; }
     };
 
     explicit SdlTextCache(SDL_Renderer* renderer);
+    // Pictures for software drawing, their pixels in this layout.
+    explicit SdlTextCache(PixelLayout layout);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -44,6 +50,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture;
+        std::unique_ptr<PixelImage> image;
         Vector2 size;
         int renderedSize;
         uint64_t lastUsed;
@@ -51,11 +58,13 @@ private:
     TTF_Font* TextFont(int pixelSize);
     TTF_Font* EmojiFont();
     Glyphs Find(const std::string& key);
-    Glyphs Store(const std::string& key, SDL_Surface* surface, int renderedSize, bool smoothScaling);
+    // Text keeps only coverage (it is drawn in its colour); emoji keep their colours.
+    Glyphs Store(const std::string& key, SDL_Surface* surface, int renderedSize, bool smoothScaling, bool coverageOnly);
     // The emoji font's full-size bitmap of a cluster; null when the font or the glyph is missing.
     SDL_Surface* EmojiBitmap(const std::string& utf8);
 
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
+    PixelLayout layout_;
     bool ttfReady_ = false;
     std::unordered_map<int, TTF_Font*> textFonts_;
     TTF_Font* emojiFont_ = nullptr;

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/sdl/SdlRendererPainter.h"
+#include "platform/sdl/SdlSurfacePainter.h"
 
 namespace engine {
 namespace {
@@ -30,6 +34,24 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     }
 }
 
+// True when the renderer does its work on the CPU: SDL's own software renderer, or OpenGL answered by
+// a software rasteriser (no graphics card, a virtual display).
+bool RunsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* who = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!who) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(who, software)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
@@ -39,6 +61,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     self->drawingSize_ = {float(std::max(options.drawingWidth, 1)), float(std::max(options.drawingHeight, 1))};
+    self->vsync_ = options.vsync;
     self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, SDL_WINDOW_RESIZABLE);
     if (!self->window_) {
@@ -47,27 +70,85 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (!self->renderer_) self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!self->renderer_) {
-        Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
+    if (!self->renderer_ || RunsOnCpu(self->renderer_)) {
+        // A renderer on the CPU only adds work: draw in software into the window's surface instead.
+        if (self->renderer_) SDL_DestroyRenderer(self->renderer_);
+        self->renderer_ = nullptr;
+        if (!self->OpenSurface()) {
+            self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
+            if (!self->OpenRenderer(options)) return nullptr;
+        }
+    } else if (!self->OpenRenderer(options)) {
         return nullptr;
     }
-    // The games draw into a picture of the fixed size; Present scales it into the window.
-    const int width = int(self->drawingSize_.x), height = int(self->drawingSize_.y);
-    self->picture_ = SDL_CreateTexture(self->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!self->picture_) {
-        Log::Error(std::string("The window's picture could not be made: ") + SDL_GetError());
-        return nullptr;
+    if (!options.frameLogPath.empty()) {
+        self->frameLogWanted_ = true;
+        self->frameLog_ = std::fopen(options.frameLogPath.c_str(), "w");
+        if (!self->frameLog_) Log::Error("The frame log " + options.frameLogPath + " could not be written");
+        else std::fputs("# milliseconds from reading input to the picture shown, one frame a line\n", self->frameLog_);
     }
-    SDL_SetTextureScaleMode(self->picture_, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(self->renderer_, self->picture_);
-    self->painter_ = std::make_unique<SdlPainter>(self->renderer_, width, height);
-    Screen::SetSize(width, height);
+    Screen::SetSize(int(self->drawingSize_.x), int(self->drawingSize_.y));
     return self;
 }
 
+bool SdlWindow::OpenRenderer(const Options& options) {
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
+        return false;
+    }
+    (void)options;
+    // The games draw into a picture of the fixed size; Present scales it into the window.
+    const int width = int(drawingSize_.x), height = int(drawingSize_.y);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture_) {
+        Log::Error(std::string("The window's picture could not be made: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer_, picture_);
+    painter_ = std::make_unique<SdlRendererPainter>(renderer_, width, height);
+    return true;
+}
+
+bool SdlWindow::OpenSurface() {
+    // SDL would otherwise put the window's surface on a GL texture, the very cost being avoided.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    windowSurface_ = SDL_GetWindowSurface(window_);
+    if (!windowSurface_) {
+        Log::Warning(std::string("The window has no surface to draw into: ") + SDL_GetError());
+        return false;
+    }
+    ChooseSurfaceTarget();
+    return painter_ != nullptr;
+}
+
+void SdlWindow::ChooseSurfaceTarget() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    windowSurface_ = screen;
+    const int width = int(drawingSize_.x), height = int(drawingSize_.y);
+    SDL_Surface* target = screen;
+    if (screen->w != width || screen->h != height || !SdlSurfacePainter::CanDrawInto(screen)) {
+        if (!pictureSurface_) {
+            const Uint32 format =
+                SdlSurfacePainter::CanDrawInto(screen) ? screen->format->format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+            pictureSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+            if (!pictureSurface_) {
+                Log::Error(std::string("The window's picture could not be made: ") + SDL_GetError());
+                return;
+            }
+        }
+        target = pictureSurface_;
+    }
+    if (!painter_) painter_ = std::make_unique<SdlSurfacePainter>(target);
+    else static_cast<SdlSurfacePainter&>(*painter_).Retarget(target);
+}
+
 SdlWindow::~SdlWindow() {
+    if (frameLog_) std::fclose(frameLog_);
     painter_.reset();
+    if (pictureSurface_) SDL_FreeSurface(pictureSurface_);
     if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -147,6 +228,7 @@ void SdlWindow::HandleMouse(const SDL_Event& event) {
 }
 
 bool SdlWindow::PumpEvents() {
+    frameStart_ = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -179,10 +261,17 @@ bool SdlWindow::PumpEvents() {
                 break;
         }
     }
+    // A resized window has a new surface: draw this frame where it will be shown.
+    if (!renderer_) ChooseSurfaceTarget();
     return quit_;
 }
 
 void SdlWindow::Present() {
+    if (!renderer_) {
+        PresentSurface();
+        EndFrame();
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -194,6 +283,40 @@ void SdlWindow::Present() {
     SDL_RenderCopyF(renderer_, picture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, picture_);
+    EndFrame();
+}
+
+void SdlWindow::PresentSurface() {
+    if (!windowSurface_) return;
+    auto& painter = static_cast<SdlSurfacePainter&>(*painter_);
+    painter.Finish();
+    if (painter.target() != windowSurface_) {
+        // The picture scaled into the window between black bars.
+        SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
+        const Letterbox box = Letterbox::Fit(drawingSize_, {float(windowSurface_->w), float(windowSurface_->h)});
+        SDL_Rect target{int(box.viewportOrigin.x), int(box.viewportOrigin.y), int(box.viewportSize.x),
+                        int(box.viewportSize.y)};
+        const bool sameFormat = pictureSurface_->format->format == windowSurface_->format->format;
+        if (!sameFormat || SDL_SoftStretchLinear(pictureSurface_, nullptr, windowSurface_, &target) != 0)
+            SDL_BlitScaled(pictureSurface_, nullptr, windowSurface_, &target);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlWindow::EndFrame() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    if (frameLog_ && frameStart_ != 0) std::fprintf(frameLog_, "%.3f\n", double(now - frameStart_) * 1000.0 / frequency);
+    if (renderer_ || !vsync_) return;
+    // No display to wait for: hold the frame rate at 60 a second instead of spinning.
+    const uint64_t frame = uint64_t(frequency / 60.0);
+    if (lastPaced_ != 0 && now - lastPaced_ < frame) {
+        const uint64_t waitMs = (frame - (now - lastPaced_)) * 1000 / uint64_t(frequency);
+        if (waitMs > 0) SDL_Delay(Uint32(waitMs));
+    }
+    const uint64_t after = SDL_GetPerformanceCounter();
+    // Late frames do not try to catch up.
+    lastPaced_ = (lastPaced_ != 0 && after - lastPaced_ < 2 * frame) ? lastPaced_ + frame : after;
 }
 
 }  // namespace engine

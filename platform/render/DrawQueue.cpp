@@ -1,0 +1,147 @@
+#include "platform/render/DrawQueue.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Bands per thread: enough that a thread held up elsewhere leaves work for the others.
+constexpr int kBandsPerThread = 4;
+// Bands thinner than this cost more in handing out than they save.
+constexpr int kFewestRowsPerBand = 16;
+
+PixelRect BoundsOf(const Vector2* points, int count) {
+    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    auto whole = [](float at) { return int(std::clamp(at, -1e8f, 1e8f)); };
+    return {whole(std::floor(left)), whole(std::floor(top)), whole(std::ceil(right)) + 1, whole(std::ceil(bottom)) + 1};
+}
+
+}  // namespace
+
+DrawQueue::DrawQueue(PixelCanvas canvas, int threads)
+    : canvas_(canvas), workers_(std::make_unique<BandWorkers>(std::max(threads, 1))) {}
+
+void DrawQueue::Retarget(PixelCanvas canvas) {
+    Finish();
+    canvas_ = canvas;
+}
+
+ScanEdges& DrawQueue::NextShape() {
+    if (shapesUsed_ == shapes_.size()) shapes_.emplace_back();
+    ScanEdges& shape = shapes_[shapesUsed_];
+    shape.Clear();
+    return shape;
+}
+
+void DrawQueue::Fill(Color color, PixelRect area) {
+    // The shape is the one NextShape handed out last.
+    ScanEdges& shape = shapes_[shapesUsed_];
+    shape.Finish();
+    const PixelRect reach = shape.bounds().Intersect(area).Intersect(canvas_.whole());
+    if (reach.empty() || color.aByte() == 0) return;
+    Command command{};
+    command.kind = Kind::Fill;
+    command.area = reach;
+    command.color = color;
+    command.shape = shapesUsed_++;
+    commands_.push_back(command);
+}
+
+void DrawQueue::FillRect(PixelRect rect, Color color, PixelRect area) {
+    const PixelRect reach = rect.Intersect(area).Intersect(canvas_.whole());
+    if (reach.empty() || color.aByte() == 0) return;
+    Command command{};
+    command.kind = Kind::FillRect;
+    command.area = reach;
+    command.rect = rect;
+    command.color = color;
+    commands_.push_back(command);
+}
+
+void DrawQueue::FillGradientTriangle(const Vector2 corners[3], const Color colors[3], PixelRect area) {
+    const PixelRect reach = BoundsOf(corners, 3).Intersect(area).Intersect(canvas_.whole());
+    if (reach.empty()) return;
+    Command command{};
+    command.kind = Kind::Gradient;
+    command.area = reach;
+    std::copy_n(corners, 3, command.corners);
+    std::copy_n(colors, 3, command.colors);
+    commands_.push_back(command);
+}
+
+void DrawQueue::DrawImage(const PixelImage& image, const PixelCanvas::Placement& placement, Color tint, bool smooth,
+                          PixelRect area) {
+    if (image.empty() || tint.aByte() == 0) return;
+    const float w = float(image.width), h = float(image.height);
+    const Vector2 corners[4] = {placement.origin, placement.origin + placement.axisU * w,
+                                placement.origin + placement.axisU * w + placement.axisV * h,
+                                placement.origin + placement.axisV * h};
+    const PixelRect reach = BoundsOf(corners, 4).Intersect(area).Intersect(canvas_.whole());
+    if (reach.empty()) return;
+    Command command{};
+    command.kind = Kind::Image;
+    command.area = reach;
+    command.image = &image;
+    command.placement = placement;
+    command.color = tint;
+    command.smooth = smooth;
+    commands_.push_back(command);
+}
+
+void DrawQueue::Clear(uint32_t pixel) {
+    commands_.clear();
+    shapesUsed_ = 0;
+    Command command{};
+    command.kind = Kind::Clear;
+    command.area = canvas_.whole();
+    command.pixel = pixel;
+    commands_.push_back(command);
+}
+
+void DrawQueue::Draw(const Command& command, PixelRect band) const {
+    const PixelRect area = command.area.Intersect(band);
+    if (area.empty()) return;
+    switch (command.kind) {
+        case Kind::Clear:
+            for (int y = area.top; y < area.bottom; ++y)
+                std::fill(canvas_.row(y) + area.left, canvas_.row(y) + area.right, command.pixel);
+            break;
+        case Kind::Fill:
+            canvas_.Fill(shapes_[command.shape], command.color, area);
+            break;
+        case Kind::FillRect:
+            canvas_.FillRect(command.rect, command.color, area);
+            break;
+        case Kind::Gradient:
+            canvas_.FillGradientTriangle(command.corners, command.colors, area);
+            break;
+        case Kind::Image:
+            canvas_.DrawImage(*command.image, command.placement, command.color, command.smooth, area);
+            break;
+    }
+}
+
+void DrawQueue::Finish() {
+    if (commands_.empty()) return;
+    const int height = canvas_.height();
+    const int bands = std::clamp(std::min(workers_->threads() * kBandsPerThread, height / kFewestRowsPerBand), 1, 1 << 10);
+    if (bands == 1) {
+        for (const Command& command : commands_) Draw(command, canvas_.whole());
+    } else {
+        const int width = canvas_.width();
+        workers_->Run(bands, [&](int band) {
+            const PixelRect rows{0, height * band / bands, width, height * (band + 1) / bands};
+            for (const Command& command : commands_) Draw(command, rows);
+        });
+    }
+    commands_.clear();
+    shapesUsed_ = 0;
+}
+
+}  // namespace engine

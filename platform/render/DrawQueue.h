@@ -1,0 +1,62 @@
+#pragma once
+// Drawing held back until the frame is finished, then done in horizontal bands on several threads.
+// Each band draws every call that reaches it, in the order asked, so the picture is the same as
+// drawing on one thread.
+#include <memory>
+#include <vector>
+
+#include "platform/render/BandWorkers.h"
+#include "platform/render/PixelCanvas.h"
+#include "platform/render/ScanEdges.h"
+
+namespace engine {
+
+class DrawQueue {
+public:
+    // `threads` counts the caller; 1 draws everything on the thread that finishes the frame.
+    DrawQueue(PixelCanvas canvas, int threads);
+
+    const PixelCanvas& canvas() const { return canvas_; }
+    // Draws what is queued, then moves to other pixels.
+    void Retarget(PixelCanvas canvas);
+
+    // The outlines of the next Fill: cleared, ready to be added to.
+    ScanEdges& NextShape();
+    void Fill(Color color, PixelRect area);
+    void FillRect(PixelRect rect, Color color, PixelRect area);
+    void FillGradientTriangle(const Vector2 corners[3], const Color colors[3], PixelRect area);
+    // The picture must stay unchanged until Finish.
+    void DrawImage(const PixelImage& image, const PixelCanvas::Placement& placement, Color tint, bool smooth,
+                   PixelRect area);
+    // Every pixel set to this value as it is; what was queued before can no longer be seen and is dropped.
+    void Clear(uint32_t pixel);
+    // Draws everything queued.
+    void Finish();
+    bool pending() const { return !commands_.empty(); }
+
+private:
+    enum class Kind { Clear, Fill, FillRect, Gradient, Image };
+    struct Command {
+        Kind kind;
+        PixelRect area;  // what it may touch, inside the clip
+        Color color;
+        size_t shape = 0;  // Fill: index in shapes_
+        PixelRect rect;
+        Vector2 corners[3];
+        Color colors[3];
+        const PixelImage* image = nullptr;
+        PixelCanvas::Placement placement;
+        bool smooth = false;
+        uint32_t pixel = 0;
+    };
+    void Draw(const Command& command, PixelRect band) const;
+
+    PixelCanvas canvas_;
+    std::unique_ptr<BandWorkers> workers_;
+    std::vector<Command> commands_;
+    // Outlines are kept between frames so their storage is reused.
+    std::vector<ScanEdges> shapes_;
+    size_t shapesUsed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "platform/sdl/SdlSurfacePainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/render/BandWorkers.h"
+#include "platform/core/Mathf.h"
+#include "platform/render/ShapeMesh.h"
+
+namespace engine {
+namespace {
+
+// Where SDL keeps each channel of a 32-bit format; a format without alpha keeps it in the spare byte.
+PixelLayout LayoutOf(const SDL_PixelFormat& format) {
+    PixelLayout layout;
+    layout.rShift = format.Rshift;
+    layout.gShift = format.Gshift;
+    layout.bShift = format.Bshift;
+    layout.aShift = format.Amask ? format.Ashift : uint8_t(48 - format.Rshift - format.Gshift - format.Bshift);
+    return layout;
+}
+
+PixelCanvas CanvasOver(SDL_Surface* surface) {
+    return PixelCanvas(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+                       LayoutOf(*surface->format));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line, '\n')) lines.push_back(line);
+    if (lines.empty() || (!text.empty() && text.back() == '\n')) lines.emplace_back();
+    return lines;
+}
+
+// A screen offset (y down) turned `degrees` counter-clockwise as the eye sees it.
+Vector2 TurnOnScreen(Vector2 offset, float degrees) {
+    const float radians = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
+}
+
+bool Upright(float degrees) { return std::fmod(degrees, 360.f) == 0.f; }
+
+// Enough threads for a frame to be drawn well within its time on a shared machine.
+constexpr int kMostDrawingThreads = 8;
+
+}  // namespace
+
+bool SdlSurfacePainter::CanDrawInto(const SDL_Surface* surface) {
+    if (!surface || !surface->pixels || !surface->format || surface->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat& f = *surface->format;
+    auto byteChannel = [](Uint32 mask, Uint8 shift) { return mask == (0xFFu << shift) && shift % 8 == 0; };
+    return byteChannel(f.Rmask, f.Rshift) && byteChannel(f.Gmask, f.Gshift) && byteChannel(f.Bmask, f.Bshift) &&
+           (f.Amask == 0 || byteChannel(f.Amask, f.Ashift)) && surface->pitch % 4 == 0;
+}
+
+std::unique_ptr<SdlSurfacePainter> SdlSurfacePainter::CreateOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Offscreen target needs a positive size, got " + std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target) {
+        Log::Error(std::string("Offscreen picture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlSurfacePainter>(new SdlSurfacePainter(target, true));
+}
+
+SdlSurfacePainter::SdlSurfacePainter(SDL_Surface* target) : SdlSurfacePainter(target, false) {}
+
+SdlSurfacePainter::SdlSurfacePainter(SDL_Surface* target, bool owned)
+    : target_(target),
+      ownsTarget_(owned),
+      queue_(CanvasOver(target), BandWorkers::Suggested(kMostDrawingThreads)),
+      clip_(queue_.canvas().whole()),
+      text_(std::make_unique<SdlTextCache>(queue_.canvas().layout())) {}
+
+SdlSurfacePainter::~SdlSurfacePainter() {
+    text_.reset();
+    if (ownsTarget_) SDL_FreeSurface(target_);
+}
+
+void SdlSurfacePainter::Retarget(SDL_Surface* target) {
+    if (target == target_ || !CanDrawInto(target)) return;
+    if (ownsTarget_) SDL_FreeSurface(target_);
+    ownsTarget_ = false;
+    target_ = target;
+    const PixelLayout before = queue_.canvas().layout();
+    queue_.Retarget(CanvasOver(target));
+    clip_ = queue_.canvas().whole();
+    // Pictures kept for the old layout would come out with their channels swapped.
+    if (!(queue_.canvas().layout() == before)) text_ = std::make_unique<SdlTextCache>(queue_.canvas().layout());
+}
+
+void SdlSurfacePainter::Finish() { queue_.Finish(); }
+
+void SdlSurfacePainter::Clear(Color color) {
+    clip_ = queue_.canvas().whole();
+    // Written as it is, like a renderer's clear: no blending with what was there.
+    queue_.Clear(queue_.canvas().layout().Pack(color.rByte(), color.gByte(), color.bByte(), color.aByte()));
+    // Only now may unused pictures go: nothing queued refers to them any more.
+    text_->NextFrame();
+}
+
+void SdlSurfacePainter::FillShape(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
+                                  bool flipX, bool flipY) {
+    if (color.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+    if (style.kind == ShapeKind::Rectangle && std::fmod(std::abs(degrees), 180.f) == 0.f) {
+        // Upright rectangles (backgrounds, bars, most of the UI): the pixels whose centres are inside.
+        const float left = center.x - size.x * 0.5f, top = center.y - size.y * 0.5f;
+        auto edge = [](float at) { return int(std::clamp(std::ceil(at - 0.5f), -1e8f, 1e8f)); };
+        queue_.FillRect({edge(left), edge(top), edge(left + size.x), edge(top + size.y)}, color, clip_);
+        return;
+    }
+    const std::vector<Vector2>& outline = outlines_.Outline(style, size);
+    screenPoints_.assign(outline.begin(), outline.end());
+    ShapeMesh::PlaceOnScreen(screenPoints_, center, size, degrees, flipX, flipY);
+    queue_.NextShape().AddOutline(screenPoints_.data(), screenPoints_.size());
+    queue_.Fill(color, clip_);
+}
+
+void SdlSurfacePainter::FillShapePart(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
+                                      int fillMethod, int fillOrigin, float amount) {
+    if (color.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+    screenPoints_ = ShapeMesh::FillPart(style, size, fillMethod, fillOrigin, amount);
+    ShapeMesh::PlaceOnScreen(screenPoints_, center, size, degrees, false, false);
+    ScanEdges& shape = queue_.NextShape();
+    for (size_t t = 0; t + 2 < screenPoints_.size(); t += 3) shape.AddOutline(&screenPoints_[t], 3);
+    queue_.Fill(color, clip_);
+}
+
+void SdlSurfacePainter::DrawPicture(const PixelImage& image, Vector2 center, Vector2 drawn, float degrees, bool flipX,
+                                    bool flipY, Color tint) {
+    const Vector2 scale{drawn.x / float(image.width), drawn.y / float(image.height)};
+    const float radians = degrees * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    // One picture pixel to the right and one down, turned counter-clockwise as the eye sees it.
+    PixelCanvas::Placement placement;
+    placement.axisU = Vector2(c, -s) * (flipX ? -scale.x : scale.x);
+    placement.axisV = Vector2(s, c) * (flipY ? -scale.y : scale.y);
+    placement.origin = center - placement.axisU * (float(image.width) * 0.5f) - placement.axisV * (float(image.height) * 0.5f);
+    // Turned pictures are sampled plainly, as they were already cut to the size they are drawn at;
+    // only pictures shown larger or smaller than they are kept are blended smooth.
+    const bool resized = std::abs(scale.x - 1.f) > 0.01f || std::abs(scale.y - 1.f) > 0.01f;
+    queue_.DrawImage(image, placement, tint, resized && Upright(degrees), clip_);
+}
+
+void SdlSurfacePainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
+                                 Color color, TextAlign align) {
+    const int fontSize = int(std::lround(pixelSize));
+    if (utf8.empty() || color.a <= 0.f || fontSize <= 0) return;
+    const std::vector<std::string> lines = SplitLines(utf8);
+    const float lineSkip = text_->LineSkip(fontSize);
+    if (lineSkip <= 0.f) return;  // no font
+    const int column = int(align) % 3, row = int(align) / 3;
+    const float blockHeight = lineSkip * float(lines.size());
+    float top = row == 0 ? 0.f : row == 1 ? (box.y - blockHeight) * 0.5f : box.y - blockHeight;
+    for (const std::string& line : lines) {
+        const SdlTextCache::Glyphs glyphs = text_->TextLine(line, fontSize);
+        if (glyphs.image) {
+            const Vector2 drawn = glyphs.size * (float(fontSize) / float(glyphs.renderedSize));
+            const float left = column == 0 ? 0.f : column == 1 ? (box.x - drawn.x) * 0.5f : box.x - drawn.x;
+            // The line's centre relative to the box centre, before turning.
+            const Vector2 offset{left + drawn.x * 0.5f - box.x * 0.5f, top + lineSkip * 0.5f - box.y * 0.5f};
+            DrawPicture(*glyphs.image, center + TurnOnScreen(offset, degrees), drawn, degrees, false, false, color);
+        }
+        top += lineSkip;
+    }
+}
+
+void SdlSurfacePainter::DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
+                                  bool flipX, bool flipY) {
+    if (utf8.empty() || tint.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+    const SdlTextCache::Glyphs glyphs = text_->Emoji(utf8, size);
+    if (!glyphs.image || glyphs.size.x <= 0.f || glyphs.size.y <= 0.f) return;
+    // The glyph keeps its shape and fits inside the requested size.
+    const float scale = std::min(size.x / glyphs.size.x, size.y / glyphs.size.y);
+    DrawPicture(*glyphs.image, center, glyphs.size * scale, degrees, flipX, flipY, tint);
+}
+
+void SdlSurfacePainter::DrawStrip(const std::vector<Vector2>& points, const std::vector<float>& widths,
+                                  const std::vector<Color>& colors) {
+    const std::vector<ColoredVertex> strip = ShapeMesh::Strip(points, widths, colors);
+    for (size_t t = 0; t + 2 < strip.size(); t += 3) {
+        const Vector2 corners[3] = {strip[t].position, strip[t + 1].position, strip[t + 2].position};
+        const Color cornerColors[3] = {strip[t].color, strip[t + 1].color, strip[t + 2].color};
+        queue_.FillGradientTriangle(corners, cornerColors, clip_);
+    }
+}
+
+Vector2 SdlSurfacePainter::MeasureText(const std::string& utf8, float pixelSize) const {
+    const int fontSize = int(std::lround(pixelSize));
+    if (fontSize <= 0) return {0, 0};
+    const std::vector<std::string> lines = SplitLines(utf8);
+    float widest = 0.f, lineSkip = 0.f;
+    for (const std::string& line : lines) {
+        const Vector2 measured = text_->MeasureLine(line, fontSize);
+        widest = std::max(widest, measured.x);
+        lineSkip = measured.y;
+    }
+    return {widest, lineSkip * float(lines.size())};
+}
+
+void SdlSurfacePainter::SetClip(Vector2 topLeft, Vector2 size) {
+    if (size.x <= 0.f || size.y <= 0.f) {
+        clip_ = queue_.canvas().whole();
+        return;
+    }
+    auto whole = [](float at) { return int(std::clamp(at, -1e8f, 1e8f)); };
+    const PixelRect wanted{whole(std::floor(topLeft.x)), whole(std::floor(topLeft.y)), whole(std::ceil(topLeft.x + size.x)),
+                           whole(std::ceil(topLeft.y + size.y))};
+    clip_ = wanted.Intersect(queue_.canvas().whole());
+}
+
+std::vector<unsigned char> SdlSurfacePainter::ReadPixels() const {
+    queue_.Finish();
+    std::vector<unsigned char> pixels(size_t(width()) * size_t(height()) * 4);
+    if (SDL_ConvertPixels(width(), height(), target_->format->format, target_->pixels, target_->pitch,
+                          SDL_PIXELFORMAT_RGBA32, pixels.data(), width() * 4) != 0) {
+        Log::Error(std::string("Reading the frame failed: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+}  // namespace engine

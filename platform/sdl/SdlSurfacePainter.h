@@ -1,0 +1,71 @@
+#pragma once
+// The painter that draws in software straight into an SDL surface: an offscreen RGBA picture, or the
+// window's own surface when there is no graphics card. Shapes are filled row by row from outlines cut
+// once per size; text and emoji are copied from pictures kept ready in the surface's pixel layout.
+// Drawing is held back until the frame is finished and then done in bands on several threads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawQueue.h"
+#include "platform/render/OutlineCache.h"
+#include "platform/render/PixelCanvas.h"
+#include "platform/render/ScanEdges.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SdlTextCache.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlSurfacePainter : public SdlPainter {
+public:
+    // An offscreen RGBA target of this size; null (logged) when SDL cannot make one.
+    static std::unique_ptr<SdlSurfacePainter> CreateOffscreen(int width, int height);
+    // True when this surface's pixels can be drawn into (32 bits, 8 per channel).
+    static bool CanDrawInto(const SDL_Surface* surface);
+    // Draws into a surface someone else owns (the window's) until told otherwise; CanDrawInto(target).
+    explicit SdlSurfacePainter(SDL_Surface* target);
+    ~SdlSurfacePainter() override;
+    SdlSurfacePainter(const SdlSurfacePainter&) = delete;
+    SdlSurfacePainter& operator=(const SdlSurfacePainter&) = delete;
+
+    // Moves drawing to another surface of the same size (the window's, after it was made anew).
+    void Retarget(SDL_Surface* target);
+    SDL_Surface* target() const { return target_; }
+    void Finish() override;
+
+    int width() const override { return queue_.canvas().width(); }
+    int height() const override { return queue_.canvas().height(); }
+    void Clear(Color color) override;
+    void FillShape(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
+                   bool flipX = false, bool flipY = false) override;
+    void FillShapePart(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
+                       int fillMethod, int fillOrigin, float amount) override;
+    void DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
+                  Color color, TextAlign align) override;
+    void DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
+                   bool flipX = false, bool flipY = false) override;
+    void DrawStrip(const std::vector<Vector2>& points, const std::vector<float>& widths,
+                   const std::vector<Color>& colors) override;
+    Vector2 MeasureText(const std::string& utf8, float pixelSize) const override;
+    void SetClip(Vector2 topLeft, Vector2 size) override;
+    std::vector<unsigned char> ReadPixels() const override;
+
+private:
+    SdlSurfacePainter(SDL_Surface* target, bool owned);
+    // A picture `drawn` pixels wide and high centred at `center`, turned and mirrored.
+    void DrawPicture(const PixelImage& image, Vector2 center, Vector2 drawn, float degrees, bool flipX, bool flipY,
+                     Color tint);
+
+    SDL_Surface* target_ = nullptr;
+    bool ownsTarget_ = false;
+    // Reading the pixels finishes the frame first.
+    mutable DrawQueue queue_;
+    PixelRect clip_;
+    OutlineCache outlines_;
+    std::vector<Vector2> screenPoints_;
+    std::unique_ptr<SdlTextCache> text_;
+};
+
+}  // namespace engine
