@@ -63,7 +63,12 @@ void ConstruirJugador(GameObject& raiz) {
     raiz.transform().SetPosition({kXSalida, 0, 0});
     auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();
     cuerpo->sortingLayerName = kOrdenJugadores;
-    // Ring of the player's colour under a chick that crosses the road.
+    // A dark rim, then the player's colour, under a chick that crosses the road.
+    GameObject* borde = GameObject::Create("Borde", &raiz.transform());
+    auto* aro = borde->AddComponent<engine::SpriteRenderer>();
+    aro->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.74f, 0.74f}, Color::FromBytes(30, 30, 40));
+    aro->sortingLayerName = kOrdenJugadores;
+    aro->sortingOrder = -1;
     GameObject* cara = GameObject::Create("Cara", &raiz.transform());
     auto* pollito = cara->AddComponent<engine::SpriteRenderer>();
     pollito->sprite = Sprite::Emoji("\xF0\x9F\x90\xA5", 0.5f);

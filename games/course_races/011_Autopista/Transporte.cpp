@@ -29,6 +29,21 @@ void Transporte::Start() {
     caja->SetIsTrigger(true);
     if (engine::Transform* frente = transform().Find("Frente"); frente && spr)
         frente->SetLocalPosition({0, spr->sprite.size.y / 2.f - 0.3f, 0});
+    if (indiceCoche < 0 && spr) PonerVentanas(spr->sprite.size.y);
+}
+
+void Transporte::PonerVentanas(float largo) {
+    // A row of windows along the carriage, so a train reads as one at a glance.
+    const engine::Sprite ventana =
+        engine::Sprite::RoundedRectangle({0.5f, 0.42f}, 0.08f, engine::Color::FromBytes(210, 235, 245));
+    for (float y = -largo / 2.f + 0.6f; y < largo / 2.f - 0.9f; y += 0.8f) {
+        engine::GameObject* go = engine::GameObject::Create("Ventana", &transform());
+        go->transform().SetLocalPosition({0, y, 0});
+        auto* r = go->AddComponent<engine::SpriteRenderer>();
+        r->sprite = ventana;
+        if (const auto* propio = GetComponent<engine::SpriteRenderer>()) r->sortingLayerName = propio->sortingLayerName;
+        r->sortingOrder = 1;
+    }
 }
 
 void Transporte::Update() {

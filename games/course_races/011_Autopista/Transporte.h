@@ -23,6 +23,9 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& otro) override;
+
+private:
+    void PonerVentanas(float largo);
 };
 
 }  // namespace N011_Autopista
