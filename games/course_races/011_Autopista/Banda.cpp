@@ -1,6 +1,5 @@
 #include "games/course_races/011_Autopista/Banda.h"
 
-#include "framework/state/VariablesGlobales.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "games/course_races/011_Autopista/Transporte.h"
 #include "platform/core/Engine.h"
@@ -12,12 +11,10 @@
 namespace N011_Autopista {
 
 void Banda::Start() {
-    const VariablesGlobales& globales = Globales();
-    // Device (and every mode but Single) plays as level 3.
-    const bool single = globales.tipoJugar == TipoJugar::single;
-    nivel = single ? globales.nivelSingle : 3;
-    const float a = float(nivel - 1);
     const G011_Autopista* juego = G011_Autopista::instance.Get();
+    // Device (and every mode but Single) plays as level 3.
+    nivel = ModoEnJuego() == TipoJugar::single && juego ? juego->plazas().nivel : 3;
+    const float a = float(nivel - 1);
     engine::SpriteRenderer* spr = GetComponent<engine::SpriteRenderer>();
     if (tipoBanda == kVia) {
         velocidad = engine::Random::Range(9.f + 0.3f * a, 14.f + 0.3f * a);

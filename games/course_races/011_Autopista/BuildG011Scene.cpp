@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "framework/controls/AsientosPantalla.h"
+#include <vector>
+
 #include "framework/controls/ControlBotones.h"
+#include "games/common/PreambuloEscena.h"
 #include "games/course_races/011_Autopista/Banda.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "games/course_races/011_Autopista/G011_Device.h"
@@ -13,11 +15,9 @@
 #include "games/course_races/011_Autopista/Transporte.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipSynth.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,7 +25,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N011_Autopista {
 namespace {
@@ -43,19 +42,22 @@ constexpr const char* kOrdenJugadores = "Frente+1";
 
 const Color kVerdeCesped = Color::FromBytes(104, 176, 72);
 
-void RegistrarSonidos() {
+std::string NombreMuerte(int k) { return "G011_Muerte" + std::to_string(k); }
+
+// One death sound per player number, each a little lower than the one before.
+std::vector<Comun::Sonido> Sonidos() {
     using engine::ClipSynth;
-    // One death sound per player number, each a little lower than the one before.
+    std::vector<Comun::Sonido> sonidos;
     for (int k = 0; k < G011_Autopista::kMaxJugadores; ++k) {
-        const std::string nombre = "G011_Muerte" + std::to_string(k);
-        if (ClipSynth::Has(nombre)) continue;
         const float tono = 620.f - 50.f * float(k);
-        ClipSynth::Register(nombre, [tono] {
-            ClipSynth::Samples muestras = ClipSynth::Sweep(tono, tono * 0.3f, 0.35f, engine::Waveform::Square, 0.3f);
-            ClipSynth::Decay(muestras, 6);
-            return muestras;
-        });
+        sonidos.push_back({NombreMuerte(k), [tono] {
+                               ClipSynth::Samples muestras =
+                                   ClipSynth::Sweep(tono, tono * 0.3f, 0.35f, engine::Waveform::Square, 0.3f);
+                               ClipSynth::Decay(muestras, 6);
+                               return muestras;
+                           }});
     }
+    return sonidos;
 }
 
 void ConstruirJugador(GameObject& raiz) {
@@ -106,16 +108,6 @@ void ConstruirTransporte(GameObject& raiz) {
     raiz.AddComponent<Transporte>();
 }
 
-engine::Camera* ConstruirCamara() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform().SetPosition({kXSalida, 0, -10});
-    auto* camara = go->AddComponent<engine::Camera>();
-    camara->orthographicSize = 5;
-    camara->backgroundColor = kVerdeCesped;
-    return camara;
-}
-
 engine::Text* ConstruirContador(engine::Transform& lienzo, GameObject*& panelGO) {
     engine::RectTransform* panel = engine::RectTransform::Create("SingleMetros", &lienzo);
     panel->anchorMin = panel->anchorMax = {0.5f, 1};
@@ -143,9 +135,11 @@ engine::Text* ConstruirContador(engine::Transform& lienzo, GameObject*& panelGO)
 
 void BuildG011Scene(engine::Scene& scene) {
     using namespace N011_Autopista;
-    shell::AgregarMenus(scene);
-    engine::Physics2D::Install();
-    RegistrarSonidos();
+    // The view starts over the players, on the starting grass.
+    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {.controles = Comun::Controles::Botones,
+                                                                   .fondo = kVerdeCesped,
+                                                                   .posicionCamara = {kXSalida, 0, -10},
+                                                                   .sonidos = Sonidos()});
 
     GameObject* controladorGO = GameObject::Create("G011_Autopista");
     auto* juego = controladorGO->AddComponent<G011_Autopista>();
@@ -153,9 +147,9 @@ void BuildG011Scene(engine::Scene& scene) {
         GameObject* sonido = GameObject::Create("Muerte" + std::to_string(k), &controladorGO->transform());
         auto* fuente = sonido->AddComponent<engine::AudioSource>();
         fuente->playOnAwake = false;
-        fuente->clip = engine::AudioClip::Synth("G011_Muerte" + std::to_string(k));
+        fuente->clip = engine::AudioClip::Synth(NombreMuerte(k));
     }
-    juego->camara = ConstruirCamara();
+    juego->camara = base.camara;
     juego->bandasGO = GameObject::Create("Bandas");
     juego->transportesGO = GameObject::Create("Transportes");
     juego->jugadoresGO = GameObject::Create("Jugadores");
@@ -171,13 +165,11 @@ void BuildG011Scene(engine::Scene& scene) {
         juego->coches.push_back(Sprite::RoundedRectangle({0.78f, 1.4f}, 0.2f, c));
     juego->tren = Sprite::RoundedRectangle({0.88f, 6.f}, 0.15f, Color::FromBytes(60, 130, 140));
 
-    engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
     GameObject* panel = nullptr;
-    juego->textMetros = ConstruirContador(lienzo->transform(), panel);
+    juego->textMetros = ConstruirContador(base.lienzo->transform(), panel);
     juego->singleMetrosGO = panel;
 
-    GameObject* deviceGO = GameObject::Create("G011_Device");
-    deviceGO->AddComponent<G011_Device>()->controlBotones = AsientosPantalla::CrearBotones(lienzo->transform());
+    GameObject::Create("G011_Device")->AddComponent<G011_Device>()->controlBotones = base.botones;
     GameObject::Create("G011_Single")->AddComponent<G011_Single>();
     GameObject::Create("G011_Wifi")->AddComponent<G011_Wifi>();
 }

@@ -1,12 +1,16 @@
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/MenuFinJuego.h"
+#include "games/common/BordesVista.h"
+#include "games/common/EscribirPosiciones.h"
+#include "games/common/JuegoComun.h"
+#include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/Banda.h"
 #include "games/course_races/011_Autopista/G011_Device.h"
 #include "games/course_races/011_Autopista/JugadorAutopista.h"
@@ -23,48 +27,31 @@ namespace N011_Autopista {
 
 using engine::Mathf;
 
-VariablesGlobales& Globales() {
-    if (!VariablesGlobales::instance) {
-        engine::Log::Warning("G011_Autopista: no global state, making one");
-        engine::GameObject::Create("VariablesGlobales")->AddComponent<VariablesGlobales>();
-    }
-    return *VariablesGlobales::instance;
-}
-
-TipoJugar ModoEnJuego() { return Globales().tipoJugar; }
+TipoJugar ModoEnJuego() { return Comun::Globales().tipoJugar; }
 
 engine::Camera* G011_Autopista::Camara() const { return camara ? camara.Get() : engine::Camera::main(); }
 
 void G011_Autopista::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    VariablesGlobales& globales = Globales();
-    globales.juegoID = kJuegoID;
-    globales.AwakeComun();
+    if (!Comun::RegistrarInstancia(instance, this)) return;
+    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
+    // Single: the global bot count, at most five beside the human; Device: bots in the seats left.
+    plazas_ = Comun::ResolverPlazas(globales, kJuegoID,
+                                    {.botsSingle = std::clamp(globales.numeroBots, 0, kMaxJugadores - 1),
+                                     .plazasDevice = kMaxJugadores});
     MedirBordeDerecho();
     posicionXActual = 0;
     posicionXMaxJugador = 0;
 }
 
-void G011_Autopista::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void G011_Autopista::OnDestroy() { Comun::SoltarInstancia(instance, this); }
 
-void G011_Autopista::Start() {
-    Globales().StartComun();
-    Comun::MenuFinJuego::Actual().RegistrarJuego(this);
-}
+void G011_Autopista::Start() { Comun::StartJuego(this); }
 
 void G011_Autopista::Update() {
     if (ModoEnJuego() != TipoJugar::wifi) posicionXMaxJugador = MaxXJugadores();
 }
 
-void G011_Autopista::MedirBordeDerecho() {
-    if (const engine::Camera* c = Camara()) bordeDerecho = c->ScreenToWorldPoint({float(c->pixelWidth()), 0, 0}).x;
-}
+void G011_Autopista::MedirBordeDerecho() { bordeDerecho = Comun::BordesVista::De(Camara()).derecho; }
 
 engine::GameObject* G011_Autopista::CrearJugador(int numPlayer, bool bot) {
     if (!plantillaJugador || !jugadoresGO) {
@@ -200,42 +187,33 @@ void G011_Autopista::Morir(engine::GameObject* jugadorMuerto) {
         G011_Device::instance->controlBotones->DesactivarBoton(jugador->numPlayer);
     jugadoresVivosDevice -= 1;
     engine::Log::Message(jugadorMuerto->name);
-    VariablesGlobales& globales = Globales();
-    if (kJuegoID < int(globales.posicionesFinales.size()))
-        globales.posicionesFinales[kJuegoID].InsertarPosicionPrincipio(
-            jugador->numPlayer, std::fabs(jugadorMuerto->transform().position().x));
+    // His distance is the absolute x at which he died.
+    muertosDevice_.push_back({jugador->numPlayer, std::fabs(jugadorMuerto->transform().position().x)});
     engine::Destroy(jugadorMuerto);
     if (jugadoresVivosDevice <= 0) FinJuegoDevice();
 }
 
 void G011_Autopista::FinJuegoSingle(bool muerto) {
     // One end per stop of the race.
-    if (!jugando) return;
+    if (!jugando || fin_.terminado()) return;
     engine::Log::Message("FINJUEGOSINGLE");
     jugando = false;
-    Comun::IMenuFinJuego& menu = Comun::MenuFinJuego::Actual();
-    if (!muerto) menu.AbrirMenuFinJuegoSingle(false);
-    else if (numRewarded <= 0) menu.AbrirMenuRewarded();
-    else menu.AbrirMenuFinJuegoSingle(true);
+    fin_.Single(muerto, numRewarded > 0);
 }
 
 void G011_Autopista::FinJuegoDevice() {
-    if (!jugando) return;
+    if (!jugando || fin_.terminado()) return;
     engine::Log::Message("FINJUEGODEVICE");
     jugando = false;
-    VariablesGlobales& globales = Globales();
-    if (kJuegoID < int(globales.posicionesFinales.size())) {
-        Posiciones& posiciones = globales.posicionesFinales[kJuegoID];
-        posiciones.OrdenarPosiciones();
-        posiciones.VoltearPosiciones();
-        posiciones.puntuacionOculta = false;
-        posiciones.contarPuntuacionTorneo = true;
-    }
-    Comun::MenuFinJuego::Actual().AbrirMenuJuegoFinJuego();
+    // The human who got furthest first; distances shown; equal distances share tournament points.
+    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, muertosDevice_,
+                              {.voltear = true, .puntuacionOculta = false, .contarPuntuacionTorneo = true});
+    fin_.Device();
 }
 
 void G011_Autopista::ContinuarJuego() {
     numRewarded += 1;
+    fin_.Reanudar();
     if (transportesGO)
         for (engine::Transform* vehiculo : transportesGO->transform().children()) engine::Destroy(&vehiculo->gameObject());
     engine::Transform* humano = jugadoresGO ? jugadoresGO->transform().GetChild(0) : nullptr;

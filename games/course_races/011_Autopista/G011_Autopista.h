@@ -8,14 +8,15 @@
 
 #include "framework/catalog/IJuegos.h"
 #include "framework/state/TipoJugar.h"
+#include "games/common/EscribirPosiciones.h"
+#include "games/common/FinJuego.h"
+#include "games/common/Plazas.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 #include "platform/core/Types.h"
 #include "platform/render/Sprite.h"
-
-class VariablesGlobales;
 
 namespace engine {
 class Camera;
@@ -26,8 +27,7 @@ namespace N011_Autopista {
 
 class JugadorAutopista;
 
-// The run's global state; a scene opened on its own (tests, --scene) brings one along.
-VariablesGlobales& Globales();
+// The mode in play, from the run's global state.
 TipoJugar ModoEnJuego();
 
 // Lane types.
@@ -106,9 +106,15 @@ public:
     void ContinuarJuego() override;
 
     engine::Camera* Camara() const;
+    // Who plays: the humans, then the bots (numbered after them), and the level.
+    const Comun::Plazas& plazas() const { return plazas_; }
 
 private:
     void ReproducirMuerte(int numPlayer);
+    Comun::Plazas plazas_;
+    Comun::FinJuego fin_;
+    // Device humans as they died, with the distance each reached.
+    std::vector<Comun::Puntuacion> muertosDevice_;
 };
 
 }  // namespace N011_Autopista

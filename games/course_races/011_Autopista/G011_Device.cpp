@@ -1,9 +1,9 @@
 #include "games/course_races/011_Autopista/G011_Device.h"
 
-#include <algorithm>
-
 #include "framework/controls/ControlBotones.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/JuegoComun.h"
+#include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,28 +17,23 @@ void G011_Device::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    if (instance && instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    Comun::RegistrarInstancia(instance, this);
 }
 
-void G011_Device::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void G011_Device::OnDestroy() { Comun::SoltarInstancia(instance, this); }
 
 void G011_Device::Start() {
     G011_Autopista* juego = G011_Autopista::instance.Get();
     if (!juego) return;
-    VariablesGlobales& globales = Globales();
+    const VariablesGlobales& globales = Comun::Globales();
     if (juego->singleMetrosGO) juego->singleMetrosGO->SetActive(false);
     // One to six humans, bots in the seats left over.
-    juego->jugadoresDevice = std::clamp(globales.numeroJugadores, 1, G011_Autopista::kMaxJugadores);
-    juego->jugadoresBots = std::clamp(globales.numeroBots, 0, G011_Autopista::kMaxJugadores - juego->jugadoresDevice);
-    juego->jugadoresTotales = juego->jugadoresDevice + juego->jugadoresBots;
-    juego->jugadoresVivosDevice = juego->jugadoresDevice;
-    for (int i = 0; i < juego->jugadoresTotales; ++i) juego->CrearJugador(i, i >= juego->jugadoresDevice);
+    const Comun::Plazas& plazas = juego->plazas();
+    juego->jugadoresDevice = plazas.humanos;
+    juego->jugadoresBots = plazas.bots;
+    juego->jugadoresTotales = plazas.Total();
+    juego->jugadoresVivosDevice = plazas.humanos;
+    for (int i = 0; i < plazas.Total(); ++i) juego->CrearJugador(i, plazas.EsBot(i));
     juego->ColocarJugadores();
     if (controlBotones) controlBotones->ConfigurarControlJoystick(juego->jugadoresDevice, globales.coloresJugadores);
     juego->CrearBandasSalida();

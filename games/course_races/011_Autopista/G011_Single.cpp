@@ -1,9 +1,8 @@
 #include "games/course_races/011_Autopista/G011_Single.h"
 
-#include <algorithm>
 #include <string>
 
-#include "framework/state/VariablesGlobales.h"
+#include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,27 +15,21 @@ void G011_Single::Awake() {
         engine::Destroy(&gameObject());
         return;
     }
-    if (instance && instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
+    Comun::RegistrarInstancia(instance, this);
 }
 
-void G011_Single::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void G011_Single::OnDestroy() { Comun::SoltarInstancia(instance, this); }
 
 void G011_Single::Start() {
     G011_Autopista* juego = G011_Autopista::instance.Get();
     if (!juego) return;
-    const VariablesGlobales& globales = Globales();
-    single_metrosTotales = globales.nivelSingle * kPasosPorNivel;
+    const Comun::Plazas& plazas = juego->plazas();
+    single_metrosTotales = plazas.nivel * kPasosPorNivel;
     ActualizarMetros();
     juego->jugadoresDevice = 1;
-    juego->jugadoresBots = std::clamp(globales.numeroBots, 0, kMaxBots);
-    juego->jugadoresTotales = 1 + juego->jugadoresBots;
-    for (int i = 0; i < juego->jugadoresTotales; ++i) juego->CrearJugador(i, i >= 1);
+    juego->jugadoresBots = plazas.bots;
+    juego->jugadoresTotales = plazas.Total();
+    for (int i = 0; i < plazas.Total(); ++i) juego->CrearJugador(i, plazas.EsBot(i));
     juego->ColocarJugadores();
     juego->CrearBandasSalida();
     juego->CrearBandas();

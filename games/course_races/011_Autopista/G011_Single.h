@@ -10,7 +10,6 @@ namespace N011_Autopista {
 class G011_Single : public engine::Component {
 public:
     static constexpr int kPasosPorNivel = 50;
-    static constexpr int kMaxBots = 5;
     static inline engine::Ref<G011_Single> instance;
 
     int single_metrosTotales = 0;

@@ -1,6 +1,6 @@
 #include "games/course_races/011_Autopista/G011_Wifi.h"
 
-#include "framework/state/VariablesGlobales.h"
+#include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -8,15 +8,13 @@
 namespace N011_Autopista {
 
 void G011_Wifi::Awake() {
-    if (ModoEnJuego() != TipoJugar::wifi || (instance && instance.Get() != this)) {
+    if (ModoEnJuego() != TipoJugar::wifi) {
         engine::Destroy(&gameObject());
         return;
     }
-    instance = this;
+    Comun::RegistrarInstancia(instance, this);
 }
 
-void G011_Wifi::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void G011_Wifi::OnDestroy() { Comun::SoltarInstancia(instance, this); }
 
 }  // namespace N011_Autopista

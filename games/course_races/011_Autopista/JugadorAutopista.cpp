@@ -4,6 +4,7 @@
 
 #include "framework/controls/ControlBotones.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/JuegoComun.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "games/course_races/011_Autopista/G011_Device.h"
 #include "games/course_races/011_Autopista/G011_Single.h"
@@ -46,7 +47,7 @@ void JugadorAutopista::Start() {
     spr = GetComponent<engine::SpriteRenderer>();
     CambiarSprite();
     IA_tiempo = engine::Time::time() + engine::Random::Range(1.f, 3.f);
-    if (spr) spr->color = Globales().ColorJugador(numPlayer);
+    if (spr) spr->color = Comun::Globales().ColorJugador(numPlayer);
 }
 
 void JugadorAutopista::Avanzar() {

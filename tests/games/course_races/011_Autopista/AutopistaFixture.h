@@ -8,7 +8,7 @@
 
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/course_races/011_Autopista/Banda.h"
 #include "games/course_races/011_Autopista/BuildG011Scene.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
@@ -33,10 +33,10 @@ protected:
         engine::UiSystem::Install();
         engine::Screen::SetSize(1280, 720);
         engine::SceneManager::Register("G011_Autopista", BuildG011Scene);
-        Comun::MenuFinJuego::Establecer(&menu);
+        MenuFinJuego::Establecer(&menu);
     }
     void TearDown() override {
-        Comun::MenuFinJuego::Establecer(nullptr);
+        MenuFinJuego::Establecer(nullptr);
         GlobalesFixture::TearDown();
     }
 
@@ -97,7 +97,7 @@ protected:
         return bandas;
     }
 
-    Comun::MenuFinJuegoRegistro menu;
+    MenuFinJuegoRegistro menu;
     engine::TemplateRef plantillaVehiculo;
 };
 
