@@ -35,6 +35,7 @@ struct Partida {
 // scene, mode, players, bots, level, warm-up frames
 constexpr Partida kPartidas[] = {
     {"G039_FallChicos", TipoJugar::device, 6, 0, 10, 180},
+    {"G011_Autopista", TipoJugar::device, 6, 0, 1, 600},
 };
 
 void Abrir(const Partida& partida) {
