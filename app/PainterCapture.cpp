@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/SdlPngWriter.h"
 
 namespace app {
 
@@ -16,7 +17,8 @@ std::vector<unsigned char> PainterCapture::CapturePng() {
     const fs::path folder = engine::DataFolders::cache();
     fs::create_directories(folder, error);
     const fs::path file = folder / "capture.tmp.png";
-    if (!painter_.SavePng(file.string())) {
+    // The shared picture is plain 24-bit RGB: the screen has no transparency worth keeping.
+    if (!engine::SdlPngWriter::SaveRgb(painter_.ReadPixels(), painter_.width(), painter_.height(), file.string())) {
         engine::Log::Warning("The screen could not be captured");
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "framework/state/VariablesGlobales.h"
 #include "shell/ads/MiVantoAds.h"
+#include "shell/screens/AvisosGuardado.h"
 
 namespace shell {
 namespace {
@@ -20,6 +21,7 @@ void ObjetoGlobal::Asegurar() {
     engine::GameObject* objeto = engine::GameObject::Create(kNombre);
     objeto->AddComponent<VariablesGlobales>();
     objeto->AddComponent<shell::MiVantoAds>();
+    objeto->AddComponent<shell::AvisosGuardado>();
     creado = objeto;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The one object of the run that survives every scene load: the global state and the advert wrapper.
+// The one object of the run that survives every scene load: the global state, the advert wrapper and
+// the notices about the saved data.
 // Every menu scene and AgregarMenus make sure it exists before anything reads it.
 #include "platform/core/GameObject.h"
 

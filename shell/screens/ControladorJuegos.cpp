@@ -22,6 +22,10 @@ constexpr const char* kEscenaOpciones = "OpcionesJuego";
 // The tile that carries the marker.
 constexpr int kJuegoMarcado = 39;
 constexpr float kAltoTorneo = 640.f;
+// A game name on one line at this size, or on two lines smaller when it is longer than a tile holds.
+constexpr float kLetraNombre = 36.f;
+constexpr float kLetraNombreDosLineas = 29.f;
+constexpr size_t kLetrasPorLineaNombre = 13;
 
 VariablesGlobales* Globales() { return VariablesGlobales::instance.Get(); }
 }  // namespace
@@ -51,8 +55,27 @@ engine::TemplateRef ControladorJuegos::PlantillaTile() {
         engine::Image* marca = Widgets::Panel("Marca", ti, Ancla::Region({0.74f, 0.8f}, {1, 1}), Estilo::kPeligro, 0.5f);
         marca->raycastTarget = false;
         Widgets::Texto("Texto", marca->transform(), Ancla::Llenar(), "TOP", 25);
-        Widgets::Texto("Nombre", t, Ancla::Region({0, 0.02f}, {1, 0.22f}, 8, 8, 0, 0), "", 36);
+        Widgets::Texto("Nombre", t, Ancla::Region({0, 0.01f}, {1, 0.23f}, 8, 8, 0, 0), "", kLetraNombre);
+        engine::Image* cinta = Widgets::Panel("NoDisponible", t, Ancla::Region({0, 0.42f}, {1, 0.66f}), engine::Color{0, 0, 0, 0.72f}, 0);
+        cinta->raycastTarget = false;
+        Widgets::Texto("Texto", cinta->transform(), Ancla::Llenar(4), "NOT AVAILABLE\nYET", 26, engine::TextAlign::MiddleCenter,
+                       Estilo::kDorado);
+        cinta->gameObject().SetActive(false);
     });
+}
+
+bool ControladorJuegos::Disponible(const Juego& juego) { return engine::SceneManager::IsRegistered(juego.escenaJuego); }
+
+std::string ControladorJuegos::NombreEnLineas(const std::string& nombre) {
+    if (nombre.size() <= kLetrasPorLineaNombre) return nombre;
+    // Break at the space nearest the middle; a single long word stays on one line (smaller).
+    size_t mejor = std::string::npos;
+    for (size_t i = nombre.find(' '); i != std::string::npos; i = nombre.find(' ', i + 1)) {
+        const auto distancia = [&](size_t j) { return j > nombre.size() / 2 ? j - nombre.size() / 2 : nombre.size() / 2 - j; };
+        if (mejor == std::string::npos || distancia(i) < distancia(mejor)) mejor = i;
+    }
+    if (mejor == std::string::npos) return nombre;
+    return nombre.substr(0, mejor) + "\n" + nombre.substr(mejor + 1);
 }
 
 void ControladorJuegos::Awake() {
@@ -161,7 +184,16 @@ void ControladorJuegos::CrearTile(const Juego& juego, int& suma, int& cuenta) {
         }
         Widgets::Mostrar(Widgets::Hijo(*imagen, 2), juego.juegoID == kJuegoMarcado);
     }
-    if (engine::Text* nombre = Widgets::TextoDeHijo(*tile, 1)) nombre->text = EmblemasJuegos::Titulo(juego.nombreJuego);
+    if (engine::Text* nombre = Widgets::TextoDeHijo(*tile, 1)) {
+        nombre->text = NombreEnLineas(EmblemasJuegos::Titulo(juego.nombreJuego));
+        nombre->fontSize = nombre->text.find('\n') == std::string::npos ? kLetraNombre : kLetraNombreDosLineas;
+    }
+    // A game whose scene is not built yet keeps its tile, marked, and its options screen offers no PLAY.
+    const bool disponible = Disponible(juego);
+    Widgets::Mostrar(Widgets::Hijo(*tile, 2), !disponible);
+    if (!disponible)
+        if (engine::GameObject* imagen = Widgets::Hijo(*tile, 0))
+            if (auto* dibujo = imagen->GetComponent<engine::Image>()) dibujo->color.a = 0.45f;
     tile->SetActive(true);
 }
 

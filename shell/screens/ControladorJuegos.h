@@ -3,7 +3,9 @@
 // the tiles and in the header, the Device tournament table with its reset, a random pick, and the
 // promotion panel of the maker's other app. A tile or the random button opens the options screen.
 // Tile layout: child 0 the picture (its child 0 the player range, child 1 the progress badge,
-// child 2 the marker), child 1 the game's name. A tile is named with its game id.
+// child 2 the marker), child 1 the game's name, child 2 the "not available yet" band. A tile is
+// named with its game id.
+#include <string>
 #include <vector>
 
 #include "framework/catalog/Juego.h"
@@ -66,6 +68,10 @@ public:
     // The badge of a Single tile: "3 - 10 30%".
     static std::string TextoProgreso(const Juego& juego);
     static int Porcentaje(const Juego& juego);
+    // True when the game's scene is built (registered); a game without one cannot be played yet.
+    static bool Disponible(const Juego& juego);
+    // A tile's name: two lines, broken at the space nearest the middle, when it is too long for one.
+    static std::string NombreEnLineas(const std::string& nombre);
 
 private:
     void MostrarPanelPosiciones();

@@ -23,6 +23,14 @@ constexpr int kJuegoConAppExterna = 32;
 
 VariablesGlobales* Globales() { return VariablesGlobales::instance.Get(); }
 
+constexpr const char* kInfoConOpciones = "Pick the bots and options,\nthen press PLAY.";
+constexpr const char* kInfoSinOpciones = "Press PLAY to start.";
+constexpr const char* kInfoNoDisponible = "This game is not\navailable yet.";
+// PLAY of a game that cannot be played yet.
+constexpr engine::Color kNoDisponible = engine::Color::FromBytes(90, 96, 110);
+
+bool Visible(const engine::GameObject* objeto) { return objeto && objeto->activeSelf(); }
+
 std::string SinEspacios(const std::string& texto) {
     size_t inicio = 0, fin = texto.size();
     while (inicio < fin && std::isspace((unsigned char)texto[inicio])) ++inicio;
@@ -30,9 +38,9 @@ std::string SinEspacios(const std::string& texto) {
     return texto.substr(inicio, fin - inicio);
 }
 
-void Pintar(engine::GameObject* objeto, bool elegido, engine::Color noElegido) {
+void Pintar(engine::GameObject* objeto, bool elegido, engine::Color noElegido, engine::Color siElegido = engine::Color::white()) {
     if (!objeto) return;
-    const engine::Color color = elegido ? engine::Color::white() : noElegido;
+    const engine::Color color = elegido ? siElegido : noElegido;
     if (auto* imagen = objeto->GetComponent<engine::Image>()) imagen->color = color;
     if (auto* texto = objeto->GetComponent<engine::Text>()) texto->color = color;
 }
@@ -230,11 +238,39 @@ void ControladorOpcionesJuego::Start() {
                 Widgets::Mostrar(panelBots.Get(), false);
             }
             if (txtNumJugadores) txtNumJugadores->text = std::to_string(globales->numeroJugadores);
+            {
+                // Nothing to pick: say so rather than leave an empty panel.
+                const bool hayOpciones = Visible(panelBots.Get()) || Visible(panelesOpcionesGO.Get());
+                Widgets::Mostrar(txtSinOpcionesGO.Get(), !hayOpciones);
+                if (engine::GameObject* info = panelInfoDeviceGO.Get())
+                    if (auto* texto = info->GetComponent<engine::Text>())
+                        texto->text = hayOpciones ? kInfoConOpciones : kInfoSinOpciones;
+            }
             break;
         case TipoJugar::wifi:
+            // The tutorial videos are for Single and Device only.
+            Widgets::Mostrar(botonTutorial.Get(), false);
+            break;
         case TipoJugar::online: break;
     }
+    if (juego && !engine::SceneManager::IsRegistered(juego->escenaJuego)) MostrarNoDisponible();
     IniciarBotonJuegoExterno();
+}
+
+void ControladorOpcionesJuego::MostrarNoDisponible() {
+    if (engine::GameObject* play = botonPlay.Get()) {
+        if (auto* boton = play->GetComponent<engine::Button>()) boton->interactable = false;
+        if (auto* imagen = play->GetComponent<engine::Image>()) imagen->color = kNoDisponible;
+        if (engine::Text* leyenda = Widgets::Leyenda(*play)) leyenda->color = engine::Color::grey();
+        if (engine::GameObject* icono = Widgets::Hijo(*play, 0))
+            if (auto* dibujo = icono->GetComponent<engine::Image>()) dibujo->color.a = 0.35f;
+    }
+    if (engine::GameObject* niveles = contenedorNivelesGO.Get())
+        for (engine::Transform* hijo : niveles->transform().children())
+            if (auto* boton = hijo->gameObject().GetComponent<engine::Button>()) boton->interactable = false;
+    for (engine::GameObject* info : {panelInfoDeviceGO.Get(), panelInfoSingleGO.Get()})
+        if (info)
+            if (auto* texto = info->GetComponent<engine::Text>()) texto->text = kInfoNoDisponible;
 }
 
 void ControladorOpcionesJuego::ResetearVariablesComunes() {
@@ -334,18 +370,24 @@ void ControladorOpcionesJuego::RecargarGrupo(const std::string& prefijo, bool en
         switch (definicion->forma) {
             case FormaGrupo::F1: {
                 const bool elegido = boton.name == valor;
-                Pintar(&boton, elegido, kNoElegido);
+                Pintar(&boton, elegido, kFondoNoElegido, definicion->ColorBoton(i));
                 Pintar(Widgets::Hijo(boton, 0), elegido, kNoElegido);
                 Pintar(Widgets::Hijo(boton, 1), elegido, kNoElegido);
                 break;
             }
-            case FormaGrupo::F2: Pintar(&boton, boton.name == valor, kNoElegido); break;
+            case FormaGrupo::F2: {
+                const bool elegido = boton.name == valor;
+                Pintar(&boton, elegido, kFondoNoElegido, definicion->ColorBoton(i));
+                Pintar(Widgets::Hijo(boton, 0), elegido, kNoElegido);
+                break;
+            }
             case FormaGrupo::F3: Pintar(Widgets::Hijo(boton, 0), boton.name == valor, engine::Color::black()); break;
             case FormaGrupo::F4: {
                 // Child 0 is the day button; every other one is night.
                 const bool elegido = valor == "dia" ? i == 0 : i != 0;
-                Pintar(&boton, elegido, kNoElegido);
+                Pintar(&boton, elegido, kFondoNoElegido, definicion->ColorBoton(i));
                 Pintar(Widgets::Hijo(boton, 0), elegido, kNoElegido);
+                Pintar(Widgets::Hijo(boton, 1), elegido, kNoElegido);
                 break;
             }
         }

@@ -19,7 +19,10 @@ class ControladorOpcionesJuego : public engine::Component {
 public:
     // Text colour of a locked level, and the grey of an option that is not chosen.
     static constexpr engine::Color kNivelCerrado = engine::Color::FromBytes(50, 50, 50, 255);
+    // Captions and icons of the buttons not chosen.
     static constexpr engine::Color kNoElegido = engine::Color::FromBytes(70, 70, 70, 255);
+    // The button under them: light, so the grey reads.
+    static constexpr engine::Color kFondoNoElegido = engine::Color::FromBytes(208, 212, 224, 255);
     static constexpr engine::Color kBotElegido{0.3844652f, 0.03573336f, 0.6886792f, 1};
     static constexpr engine::Color kBotNoElegido{0.7f, 0.7f, 0.7f, 0.7f};
 
@@ -33,6 +36,8 @@ public:
     engine::Ref<engine::GameObject> panelInfoSingleGO;
     engine::Ref<engine::GameObject> panelInfoDeviceGO;
     engine::Ref<engine::GameObject> botonPlay;
+    // "This game has no options", shown in Device when there are neither bots nor options to pick.
+    engine::Ref<engine::GameObject> txtSinOpcionesGO;
     engine::Ref<engine::GameObject> botonTutorial;
     engine::Ref<engine::GameObject> panelesSingle;
     engine::TemplateRef plantillaNivel;
@@ -148,6 +153,8 @@ private:
     void RecargarBots();
     void IniciarBotonJuegoExterno();
     void CargarEscenaJuego();
+    // The game's scene is not built yet: PLAY and the levels are switched off and the panel says why.
+    void MostrarNoDisponible();
 };
 
 }  // namespace shell

@@ -115,6 +115,15 @@ std::vector<GrupoOpciones> Crear() {
 }
 }  // namespace
 
+engine::Color GrupoOpciones::ColorBoton(size_t i) const {
+    using engine::Color;
+    static const Color kits[] = {Color::FromBytes(209, 3, 3), Color::FromBytes(5, 99, 200), Color::FromBytes(9, 171, 12),
+                                 Color::FromBytes(255, 183, 0)};
+    if (prefijo == "035_B" || prefijo == "035_C") return kits[i % 4];
+    if (forma == FormaGrupo::F4) return i == 0 ? Color::FromBytes(80, 170, 240) : Color::FromBytes(40, 40, 110);
+    return Color::FromBytes(30, 130, 200);
+}
+
 const std::vector<GrupoOpciones>& GrupoOpciones::Todos() {
     static const std::vector<GrupoOpciones> grupos = Crear();
     return grupos;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Types.h"
+
 class VariablesGlobales;
 
 namespace shell {
@@ -27,6 +29,9 @@ struct GrupoOpciones {
     std::function<std::string(const VariablesGlobales&)> leer;
     // Writes a button name into the field; false when the name does not read as the field's kind.
     std::function<bool(VariablesGlobales&, const std::string&)> escribir;
+
+    // The colour of button i: its picture's own (F3) or the tint of the chosen button (the others).
+    engine::Color ColorBoton(size_t i) const;
 
     // The game id part of the prefix ("003").
     std::string PrefijoJuego() const { return prefijo.substr(0, 3); }

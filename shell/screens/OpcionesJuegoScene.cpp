@@ -23,15 +23,6 @@ void Adaptar(engine::Component* elemento, const Ancla& ancha, const Ancla& estre
     DisposicionAdaptable::Agregar(*elemento->GetComponent<engine::RectTransform>(), ancha, estrecha);
 }
 
-// The colour a group's buttons are painted in (the chosen one bright, the others dimmed).
-Color ColorBoton(const GrupoOpciones& grupo, size_t i) {
-    static const Color kits[] = {Color::FromBytes(209, 3, 3), Color::FromBytes(5, 99, 200), Color::FromBytes(9, 171, 12),
-                                 Color::FromBytes(255, 183, 0)};
-    if (grupo.prefijo == "035_B" || grupo.prefijo == "035_C") return kits[i % 4];
-    if (grupo.forma == FormaGrupo::F4) return i == 0 ? Color::FromBytes(80, 170, 240) : Color::FromBytes(40, 40, 110);
-    return Color::FromBytes(30, 130, 200);
-}
-
 std::string IconoGrupo(const GrupoOpciones& grupo) {
     if (grupo.titulo == "Game time") return "\xE2\x8F\xB1";  // stopwatch
     return "";
@@ -64,7 +55,10 @@ void CrearGrupo(Transform& panel, const GrupoOpciones& grupo, ControladorOpcione
     for (size_t i = 0; i < grupo.valores.size(); ++i) {
         engine::RectTransform* boton = Widgets::Caja(grupo.valores[i], *fila, Ancla::Centro({0, 0}, {200, 110}));
         auto* imagen = boton->gameObject().AddComponent<engine::Image>();
-        imagen->sprite = engine::Sprite::RoundedRectangle({1, 1}, 0.25f, ColorBoton(grupo, i));
+        // F3 buttons keep their colour; the others are tinted by the repaint (coloured when chosen,
+        // light under the grey caption otherwise).
+        imagen->sprite = engine::Sprite::RoundedRectangle({1, 1}, 0.25f,
+                                                          grupo.forma == FormaGrupo::F3 ? grupo.ColorBoton(i) : Color::white());
         Transform& t = boton->transform();
         const std::string& leyenda = grupo.leyendas[i];
         switch (grupo.forma) {
@@ -235,6 +229,10 @@ void BuildOpcionesJuegoScene(engine::Scene&) {
     c->contenedorBots = &filaBots->gameObject();
     c->plantillaBot = PlantillaNumero("Bot", Estilo::kGrande);
     c->panelesOpcionesGO = PanelGrupos(ajustes, "PanelesOpciones", false, c);
+    engine::Text* sinOpciones = Widgets::Texto("SinOpciones", ajustes, Ancla::Fila(1, 160), "This game has no options:\njust press PLAY.",
+                                               Estilo::kNormal, engine::TextAlign::MiddleCenter, Estilo::kTextoSuave);
+    sinOpciones->gameObject().SetActive(false);
+    c->txtSinOpcionesGO = &sinOpciones->gameObject();
     c->panelesDevice = &device->gameObject();
 
     engine::Button* jugar = Widgets::Boton("BotonPlay", lienzo, Ancla::Punto({1, 0}, {-60, 45}, {520, 150}), "PLAY",

@@ -204,3 +204,31 @@ TEST_F(JuegosTest, ThePlainSingleListAndThePlayerCountLabel) {
     EXPECT_EQ(tiles[0]->name, "39");
     EXPECT_FALSE(Parte(tiles[0], 0)->activeSelf()) << "no player range";
 }
+
+// A game whose scene is not built keeps its tile, marked as not available yet; built ones are not marked.
+TEST_F(JuegosTest, TilesOfGamesNotBuiltYetSayTheyAreNotAvailable) {
+    Lista(TipoJugar::device, 7);  // 28, 4, 5, 36, 12, 15: of these 28, 36 and 12 have scenes here
+    for (GameObject* t : Tiles()) {
+        const bool construido = t->name == "28" || t->name == "36" || t->name == "12";
+        GameObject* cinta = &t->transform().GetChild(2)->gameObject();
+        EXPECT_EQ(cinta->activeSelf(), !construido) << t->name;
+        if (!construido) EXPECT_NE(TextoDe(cinta).find("NOT AVAILABLE"), std::string::npos);
+    }
+}
+
+TEST_F(JuegosTest, LongNamesGoOnTwoLinesBrokenNearTheMiddle) {
+    const struct {
+        const char* nombre;
+        const char* lineas;
+    } casos[] = {
+        {"Memory", "Memory"},
+        {"Block Stack", "Block Stack"},
+        {"Operaciones Turnos", "Operaciones\nTurnos"},
+        {"Saltar Plataformas", "Saltar\nPlataformas"},
+        {"Carrera Obstaculos", "Carrera\nObstaculos"},
+        {"Supercalifragilistic", "Supercalifragilistic"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ControladorJuegos::NombreEnLineas(c.nombre), c.lineas);
+    Lista(TipoJugar::device, 16);
+    EXPECT_NE(Tile(4)->transform().GetChild(1)->gameObject().GetComponent<Text>()->text.find('\n'), std::string::npos);
+}

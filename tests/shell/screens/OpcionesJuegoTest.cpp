@@ -5,6 +5,7 @@
 #include "framework/catalog/AjustesCatalogo.h"
 #include "platform/services/Settings.h"
 #include "shell/screens/ControladorOpcionesJuego.h"
+#include "shell/screens/GrupoOpciones.h"
 #include "tests/shell/support/ShellFixture.h"
 
 using namespace engine;
@@ -40,6 +41,14 @@ protected:
         return nullptr;
     }
     static Color ColorDe(GameObject* objeto) { return objeto->GetComponent<Image>()->color; }
+    // The tint of a chosen button: the colour of its group at its place.
+    static Color Elegido(GameObject* boton, const std::string& prefijo, bool single = false) {
+        const int i = boton->transform().GetSiblingIndex();
+        return shell::GrupoOpciones::Buscar(prefijo, single)->ColorBoton(size_t(i));
+    }
+    static Color ColorTexto(GameObject* boton, int hijo) {
+        return boton->transform().GetChild(hijo)->gameObject().GetComponent<Text>()->color;
+    }
 };
 }  // namespace
 
@@ -153,27 +162,41 @@ TEST_F(OpcionesJuegoTest, AGameWithoutGroupsShowsNoneAndKeepsTheFields) {
     Opciones(39, TipoJugar::device, 2);
     EXPECT_FALSE(Visible(C().panelesOpcionesGO));
     EXPECT_EQ(g.G003_TiempoJuego, 90);
+    // Neither bots nor options: the panel says there is nothing to pick.
+    EXPECT_TRUE(Visible(C().txtSinOpcionesGO));
+    EXPECT_EQ(C().panelInfoDeviceGO->GetComponent<Text>()->text.find("options"), std::string::npos);
+    // With something to pick the note is gone.
+    for (int juego : {3, 42}) {
+        Opciones(juego, TipoJugar::device, 2);
+        EXPECT_EQ(Visible(C().txtSinOpcionesGO), juego == 42) << juego;
+    }
+    Opciones(27, TipoJugar::device, 2);
+    EXPECT_TRUE(Visible(C().panelBots));
+    EXPECT_FALSE(Visible(C().txtSinOpcionesGO));
 }
 
 TEST_F(OpcionesJuegoTest, AChosenOptionStaysForTheRunAndIsGoneAfterARestart) {
     VariablesGlobales& g = Opciones(3, TipoJugar::device, 2);
     GameObject* grupo = Grupo("003_A");
-    EXPECT_EQ(ColorDe(Boton(grupo, "60")), Color::white());
-    EXPECT_EQ(ColorDe(Boton(grupo, "90")), ControladorOpcionesJuego::kNoElegido);
+    // Chosen: the group's colour under a white caption; the others light under the grey caption.
+    EXPECT_EQ(ColorDe(Boton(grupo, "60")), Elegido(Boton(grupo, "60"), "003_A"));
+    EXPECT_EQ(ColorTexto(Boton(grupo, "60"), 0), Color::white());
+    EXPECT_EQ(ColorDe(Boton(grupo, "90")), ControladorOpcionesJuego::kFondoNoElegido);
+    EXPECT_EQ(ColorTexto(Boton(grupo, "90"), 0), ControladorOpcionesJuego::kNoElegido);
     Tocar(Boton(grupo, "90"));
     EXPECT_EQ(g.G003_TiempoJuego, 90);
-    EXPECT_EQ(ColorDe(Boton(grupo, "90")), Color::white());
-    EXPECT_EQ(Boton(grupo, "90")->transform().GetChild(0)->gameObject().GetComponent<Text>()->color, Color::white());
-    EXPECT_EQ(ColorDe(Boton(grupo, "60")), ControladorOpcionesJuego::kNoElegido);
+    EXPECT_EQ(ColorDe(Boton(grupo, "90")), Elegido(Boton(grupo, "90"), "003_A"));
+    EXPECT_EQ(ColorTexto(Boton(grupo, "90"), 0), Color::white());
+    EXPECT_EQ(ColorDe(Boton(grupo, "60")), ControladorOpcionesJuego::kFondoNoElegido);
 
     Abrir("Juegos");
     Opciones(3, TipoJugar::device, 2);
-    EXPECT_EQ(ColorDe(Boton(Grupo("003_A"), "90")), Color::white());
+    EXPECT_EQ(ColorTexto(Boton(Grupo("003_A"), "90"), 0), Color::white());
 
     Reiniciar();
     VariablesGlobales& nuevo = Opciones(3, TipoJugar::device, 2);
     EXPECT_EQ(nuevo.G003_TiempoJuego, 60);
-    EXPECT_EQ(ColorDe(Boton(Grupo("003_A"), "60")), Color::white());
+    EXPECT_EQ(ColorTexto(Boton(Grupo("003_A"), "60"), 0), Color::white());
 }
 
 TEST_F(OpcionesJuegoTest, EachFormShowsTheChosenValue) {
@@ -181,8 +204,10 @@ TEST_F(OpcionesJuegoTest, EachFormShowsTheChosenValue) {
     // F2: the kit buttons themselves (below the fold of the list, so pressed without scrolling).
     Pulsar(Boton(Grupo("035_C"), "2"));
     EXPECT_EQ(g.G035_EquipacionVisitante, 2);
-    EXPECT_EQ(ColorDe(Boton(Grupo("035_C"), "2")), Color::white());
-    EXPECT_EQ(ColorDe(Boton(Grupo("035_C"), "1")), ControladorOpcionesJuego::kNoElegido);
+    EXPECT_EQ(ColorDe(Boton(Grupo("035_C"), "2")), Color::FromBytes(9, 171, 12));  // the green kit
+    EXPECT_EQ(ColorTexto(Boton(Grupo("035_C"), "2"), 0), Color::white());
+    EXPECT_EQ(ColorDe(Boton(Grupo("035_C"), "1")), ControladorOpcionesJuego::kFondoNoElegido);
+    EXPECT_EQ(ColorTexto(Boton(Grupo("035_C"), "1"), 0), ControladorOpcionesJuego::kNoElegido);
     // F3: the texts of buttons three levels down, white or black.
     GameObject* tacticas = &Grupo("035_D")->transform().GetChild(0)->GetChild(0)->GetChild(0)->gameObject();
     auto texto = [tacticas](const char* valor) {
@@ -202,7 +227,7 @@ TEST_F(OpcionesJuegoTest, EachFormShowsTheChosenValue) {
     EXPECT_TRUE(Visible(C().panelesOpcionesSingleGO));
     Pulsar(Boton(kit, "3"));
     EXPECT_EQ(g.G035_EquipacionLocal, 3);
-    EXPECT_EQ(ColorDe(Boton(kit, "3")), Color::white());
+    EXPECT_EQ(ColorDe(Boton(kit, "3")), Elegido(Boton(kit, "3"), "035_B", true));
 }
 
 TEST_F(OpcionesJuegoTest, DayAndNightSelectTheDayButtonOrEveryOther) {
@@ -212,14 +237,17 @@ TEST_F(OpcionesJuegoTest, DayAndNightSelectTheDayButtonOrEveryOther) {
         GameObject* b = &grupo->transform().GetChild(hijo)->gameObject();
         return std::make_pair(ColorDe(b), b->transform().GetChild(0)->gameObject().GetComponent<Image>()->color);
     };
+    const Color dia = shell::GrupoOpciones::Buscar("017_B", false)->ColorBoton(0);
+    const Color noche = shell::GrupoOpciones::Buscar("017_B", false)->ColorBoton(1);
     EXPECT_TRUE(g.G017_JuegoDia);
-    EXPECT_EQ(pintado(0).first, Color::white());
+    EXPECT_EQ(pintado(0).first, dia);
     EXPECT_EQ(pintado(0).second, Color::white());
-    EXPECT_EQ(pintado(1).first, ControladorOpcionesJuego::kNoElegido);
+    EXPECT_EQ(pintado(1).first, ControladorOpcionesJuego::kFondoNoElegido);
+    EXPECT_EQ(pintado(1).second, ControladorOpcionesJuego::kNoElegido);
     Tocar(Boton(grupo, "noche"));
     EXPECT_FALSE(g.G017_JuegoDia);
-    EXPECT_EQ(pintado(0).first, ControladorOpcionesJuego::kNoElegido);
-    EXPECT_EQ(pintado(1).first, Color::white());
+    EXPECT_EQ(pintado(0).first, ControladorOpcionesJuego::kFondoNoElegido);
+    EXPECT_EQ(pintado(1).first, noche);
     EXPECT_EQ(pintado(1).second, Color::white());
     Tocar(Boton(grupo, "dia"));
     EXPECT_TRUE(g.G017_JuegoDia);
@@ -233,7 +261,7 @@ TEST_F(OpcionesJuegoTest, AButtonNameThatDoesNotReadIsIgnored) {
     Tocar(boton);
     EXPECT_EQ(g.G003_TiempoJuego, 60);
     EXPECT_TRUE(log.Contains("90s"));
-    EXPECT_EQ(ColorDe(Boton(Grupo("003_A"), "60")), Color::white());
+    EXPECT_EQ(ColorTexto(Boton(Grupo("003_A"), "60"), 0), Color::white());
 }
 
 TEST_F(OpcionesJuegoTest, PlayLoadsTheGamesSceneOrStaysWhenItIsMissing) {
@@ -241,13 +269,19 @@ TEST_F(OpcionesJuegoTest, PlayLoadsTheGamesSceneOrStaysWhenItIsMissing) {
     Tocar(C().botonPlay.Get());
     EXPECT_EQ(Escena(), "G003_CarreraObstaculos");
 
-    // Game 0's scene is not among those this run knows.
+    // Game 0's scene is not built: PLAY is switched off and the panel says so.
     Opciones(0, TipoJugar::device, 2);
-    log.Clear();
+    EXPECT_FALSE(C().botonPlay->GetComponent<Button>()->interactable);
+    EXPECT_NE(C().panelInfoDeviceGO->GetComponent<Text>()->text.find("not"), std::string::npos);
     Tocar(C().botonPlay.Get());
     EXPECT_EQ(Escena(), "OpcionesJuego");
-    EXPECT_EQ(log.entries().size(), 1u);
-    EXPECT_TRUE(log.Contains("G000_Disparos"));
+    // In Single the levels are switched off the same way.
+    Opciones(27, TipoJugar::single);
+    for (GameObject* nivel : Hijos(C().contenedorNivelesGO.Get()))
+        EXPECT_FALSE(nivel->GetComponent<Button>()->interactable) << nivel->name;
+    EXPECT_NE(C().panelInfoSingleGO->GetComponent<Text>()->text.find("not"), std::string::npos);
+    Tocar(Hijos(C().contenedorNivelesGO.Get()).front());
+    EXPECT_EQ(Escena(), "OpcionesJuego");
 }
 
 TEST_F(OpcionesJuegoTest, WifiKeepsTheScreensOwnLayoutWithPlay) {
@@ -258,6 +292,7 @@ TEST_F(OpcionesJuegoTest, WifiKeepsTheScreensOwnLayoutWithPlay) {
     EXPECT_FALSE(Visible(C().panelBots));
     EXPECT_FALSE(Visible(C().panelesOpcionesGO));
     EXPECT_EQ(g.nivelDevice, 4);
+    EXPECT_FALSE(Visible(C().botonTutorial));  // no video in Wifi
     Tocar(C().botonPlay.Get());
     EXPECT_EQ(Escena(), "G012_Ahorcado");
 }

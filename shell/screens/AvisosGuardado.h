@@ -1,0 +1,37 @@
+#pragma once
+// Tells the player, once each, what happened to the saved data: a file that could not be read and
+// was kept aside, a file that cannot be opened, a folder where nothing can be saved. A banner across
+// the top of every screen for a few seconds of real time; it never catches a tap.
+#include <deque>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
+
+namespace shell {
+
+class AvisosGuardado : public engine::Component {
+public:
+    static constexpr float kSegundos = 8.f;
+    // Above the menus and games, below the advert card.
+    static constexpr int kOrdenLienzo = 29000;
+    static constexpr const char* kNombreLienzo = "AvisosGuardado";
+
+    void Update() override;
+    void OnDestroy() override;
+    // The notice on screen now, or empty.
+    std::string mostrado() const;
+
+private:
+    void Mostrar(const std::string& aviso);
+    void Ocultar();
+
+    std::deque<std::string> pendientes_;
+    engine::Ref<engine::GameObject> lienzo_;
+    engine::Ref<engine::Text> texto_;
+    float restante_ = 0;
+};
+
+}  // namespace shell
