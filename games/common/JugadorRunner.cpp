@@ -45,12 +45,19 @@ void JugadorRunner::EfectoParpadeo() {
 
 void JugadorRunner::EfectoChoque() { StartCoroutine(EfectoSprite::Choque(ajustesChoque, spr.Get(), &gameObject())); }
 
+void JugadorRunner::Parar(engine::Rigidbody2D& cuerpo) {
+    // Resting the body also drops the push already given in this step, so it stops where it is.
+    cuerpo.SetVelocity({0, 0});
+    cuerpo.SetAngularVelocity(0);
+    cuerpo.Sleep();
+}
+
 void JugadorRunner::Chocar() {
     finJuego = true;
     if (auto* audio = GetComponent<engine::AudioSource>()) audio->Play();
     if (engine::Collider2D* colisionador = Colisionador()) colisionador->SetEnabled(false);
     if (engine::Rigidbody2D* cuerpo = rb.Get()) {
-        cuerpo->SetVelocity({0, 0});
+        Parar(*cuerpo);
         gravedad = cuerpo->gravityScale();
         cuerpo->SetGravityScale(0);
         cuerpo->SetFreezeRotation(false);
@@ -63,7 +70,7 @@ void JugadorRunner::LlegadaMeta() {
     finJuego = true;
     if (engine::Collider2D* colisionador = Colisionador()) colisionador->SetEnabled(false);
     if (engine::Rigidbody2D* cuerpo = rb.Get()) {
-        cuerpo->SetVelocity({0, 0});
+        Parar(*cuerpo);
         cuerpo->SetGravityScale(0);
     }
 }
@@ -78,7 +85,10 @@ void JugadorRunner::Resucitar() {
     const engine::Vector3 p = transform().position();
     transform().SetPosition({p.x, 0, 0});
     if (engine::Collider2D* colisionador = Colisionador()) colisionador->SetEnabled(true);
-    if (engine::Rigidbody2D* cuerpo = rb.Get()) cuerpo->SetGravityScale(gravedad);
+    if (engine::Rigidbody2D* cuerpo = rb.Get()) {
+        cuerpo->SetGravityScale(gravedad);
+        cuerpo->WakeUp();
+    }
     resucitando = true;
     EfectoParpadeo();
 }

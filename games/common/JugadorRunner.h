@@ -54,6 +54,7 @@ public:
 
 protected:
     engine::Collider2D* Colisionador() const;
+    static void Parar(engine::Rigidbody2D& cuerpo);
     void EfectoParpadeo();
     void EfectoChoque();
 };

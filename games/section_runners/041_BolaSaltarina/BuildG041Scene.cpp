@@ -1,0 +1,158 @@
+#include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
+
+#include "framework/controls/AsientosPantalla.h"
+#include "games/common/BGScroll.h"
+#include "games/common/Bala.h"
+#include "games/common/Nube.h"
+#include "games/common/PoolDinamico.h"
+#include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
+#include "games/section_runners/041_BolaSaltarina/PlayerBola.h"
+#include "games/section_runners/041_BolaSaltarina/TramosG041.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "shell/menus/AgregarMenus.h"
+
+namespace N041_BolaSaltarina {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+
+namespace {
+const Color kCielo = Color::FromBytes(150, 212, 246);
+
+void RegistrarSonidos() {
+    using engine::ClipSynth;
+    if (ClipSynth::Has("G041_Choque")) return;
+    ClipSynth::Register("G041_Choque", [] {
+        auto muestras = ClipSynth::Noise(0.3f, 0.45f, 0.5f, 41);
+        ClipSynth::Decay(muestras, 12);
+        return muestras;
+    });
+}
+
+// The ball: a white ball with a trail in its player's colour, on a body heavy enough for the forces.
+void ConstruirBola(GameObject& raiz) {
+    raiz.tag = PlayerBola::kTag;
+    GameObject* estela = GameObject::Create("Estela", &raiz.transform());
+    auto* trazo = estela->AddComponent<engine::TrailRenderer>();
+    trazo->time = 0.5f;
+    trazo->startWidth = 0.8f;
+    trazo->endWidth = 0.1f;
+    trazo->sortingLayerName = "Frente-1";
+
+    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
+    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {1, 1}, Color::white());
+    dibujo->sortingLayerName = "Frente+1";
+    GameObject* brillo = GameObject::Create("Brillo", &raiz.transform());
+    brillo->transform().SetLocalPosition({-0.18f, 0.18f, 0});
+    auto* luz = brillo->AddComponent<engine::SpriteRenderer>();
+    luz->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.28f, 0.28f}, Color::FromBytes(210, 230, 255));
+    luz->sortingLayerName = "Frente+2";
+
+    auto* cuerpo = raiz.AddComponent<engine::Rigidbody2D>();
+    cuerpo->SetMass(125);
+    cuerpo->SetGravityScale(2);
+    cuerpo->SetDrag(0);
+    cuerpo->SetFreezeRotation(true);
+    auto* circulo = raiz.AddComponent<engine::CircleCollider2D>();
+    circulo->SetRadius(0.5f);
+    circulo->SetSharedMaterial({0.f, 0.f});
+
+    auto* sonido = raiz.AddComponent<engine::AudioSource>();
+    sonido->playOnAwake = false;
+    sonido->clip = engine::AudioClip::Synth("G041_Choque");
+    raiz.AddComponent<PlayerBola>();
+}
+
+void ConstruirBala(GameObject& raiz) {
+    raiz.tag = PlayerBola::kTagObstaculo;
+    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
+    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.4f, 0.4f}, Color::FromBytes(40, 40, 48));
+    dibujo->sortingOrder = 6;
+    auto* zona = raiz.AddComponent<engine::CircleCollider2D>();
+    zona->SetRadius(0.18f);
+    zona->SetIsTrigger(true);
+    raiz.AddComponent<Comun::Bala>()->velocidad = 2;
+}
+
+void ConstruirNube(GameObject& raiz) {
+    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
+    dibujo->sortingLayerName = "Fondo-5";
+    dibujo->color = Color(1, 1, 1, 0.9f);
+    raiz.AddComponent<Comun::Nube>();
+}
+
+Comun::PoolDinamico* Pool(const char* nombre, engine::TemplateRef plantilla, int tamano) {
+    GameObject* go = GameObject::Create(nombre);
+    auto* pool = go->AddComponent<Comun::PoolDinamico>();
+    pool->prefabElementoPool = std::move(plantilla);
+    pool->sizePool = tamano;
+    return pool;
+}
+
+// Far hills that loop behind the track.
+void ConstruirFondo() {
+    GameObject* fondo = GameObject::Create("Fondo");
+    GameObject* colinas = GameObject::Create("Colinas", &fondo->transform());
+    auto* dibujo = colinas->AddComponent<engine::SpriteRenderer>();
+    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {24, 7}, Color::FromBytes(186, 228, 250));
+    dibujo->sortingLayerName = "Fondo-9";
+    const float cumbres[][3] = {{-8, 1.4f, 7}, {-1, 2.2f, 9}, {7, 1.2f, 6}};
+    for (const auto& c : cumbres) {
+        GameObject* colina = GameObject::Create("Colina", &colinas->transform());
+        colina->transform().SetLocalPosition({c[0], -3.5f + c[1] / 2, 0});
+        auto* monte = colina->AddComponent<engine::SpriteRenderer>();
+        monte->sprite = Sprite::Shape(engine::ShapeKind::Triangle, {c[2], c[1] + 2.4f}, Color::FromBytes(140, 200, 150));
+        monte->sortingLayerName = "Fondo-8";
+    }
+    fondo->AddComponent<Comun::BGScroll>();
+}
+}  // namespace
+
+}  // namespace N041_BolaSaltarina
+
+void BuildG041Scene(engine::Scene& scene) {
+    using namespace N041_BolaSaltarina;
+    shell::AgregarMenus(scene);
+    engine::Physics2D::Install();
+    RegistrarSonidos();
+
+    GameObject* camaraGO = GameObject::Create("Main Camera");
+    camaraGO->tag = "MainCamera";
+    camaraGO->transform().SetPosition({0, 0, -10});
+    auto* camara = camaraGO->AddComponent<engine::Camera>();
+    camara->orthographicSize = 5;
+    camara->backgroundColor = kCielo;
+    ConstruirFondo();
+
+    GameObject* controladorGO = GameObject::Create("G041_BolaSaltarina");
+    auto* juego = controladorGO->AddComponent<G041_BolaSaltarina>();
+    juego->cameraMain = camara;
+
+    GameObject* tramos = GameObject::Create("Tramos");
+    GameObject* inicio = GameObject::Create("Tramo00", &tramos->transform());
+    TramosG041::ConstruirInicio(*inicio);
+    juego->tramosGO = tramos;
+    juego->listaTramos = TramosG041::Plantillas(scene);
+    juego->tramoFinalGO = TramosG041::PlantillaFinal(scene);
+    juego->jugadoresGO = GameObject::Create("Jugadores");
+    juego->prefabJugador = scene.AddTemplate("PlayerBola", ConstruirBola);
+
+    juego->PoolBalas = Pool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 6);
+    juego->PoolNubes = Pool("PoolNubes", scene.AddTemplate("Nube", ConstruirNube), 8);
+    juego->spriteNubes = {Sprite::Emoji("☁️", 2.6f), Sprite::Emoji("☁️", 1.8f), Sprite::Emoji("⛅", 2.2f),
+                          Sprite::Emoji("🌥️", 2.4f)};
+
+    engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
+    juego->controlBotones = AsientosPantalla::CrearBotones(lienzo->transform());
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The bouncing-ball race for tests: the global state from the first scene, the race's own scene, a menu
+// that records the end entries, seat presses, and a pilot that jumps the obstacles ahead as a
+// careful player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "framework/controls/EntradaAsientos.h"
+#include "framework/state/VariablesGlobales.h"
+#include "games/common/MenuFinJuego.h"
+#include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
+#include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
+#include "games/section_runners/041_BolaSaltarina/PlayerBola.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "tests/framework/support/GlobalesFixture.h"
+
+namespace N041_BolaSaltarina {
+
+class BolaFixture : public testing_support::GlobalesFixture {
+protected:
+    void SetUp() override {
+        GlobalesFixture::SetUp();
+        engine::Screen::SetSize(1280, 720);
+        engine::SceneManager::Register("G041_BolaSaltarina", BuildG041Scene);
+        Comun::MenuFinJuego::Establecer(&menu);
+    }
+    void TearDown() override {
+        Comun::MenuFinJuego::Establecer(nullptr);
+        GlobalesFixture::TearDown();
+    }
+
+    G041_BolaSaltarina& Single(int nivel) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::single;
+        globales.numeroJugadores = 1;
+        globales.nivelSingle = nivel;
+        return Abrir();
+    }
+    G041_BolaSaltarina& Device(int jugadores, int nivel = 1) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::device;
+        globales.numeroJugadores = jugadores;
+        globales.nivelDevice = nivel;
+        return Abrir();
+    }
+    G041_BolaSaltarina& Abrir() {
+        Cargar("G041_BolaSaltarina");
+        return Juego();
+    }
+    G041_BolaSaltarina& Juego() { return *G041_BolaSaltarina::instance; }
+    PlayerBola& Bola(int k) { return *static_cast<PlayerBola*>(Juego().Jugador(k)); }
+
+    void Pulsar(int k) { EXPECT_EQ(EntradaAsientos::Pulsar(k), ""); }
+    void Soltar(int k) { EXPECT_EQ(EntradaAsientos::Soltar(k), ""); }
+    // A tap: down for a frame, then up.
+    void Tocar(int k) {
+        Pulsar(k);
+        StepFrames(1);
+        Soltar(k);
+        StepFrames(1);
+    }
+    // Puts a ball at a point at rest, body and transform alike.
+    void Poner(int k, engine::Vector2 donde) {
+        PlayerBola& bola = Bola(k);
+        bola.rb->SetPosition(donde);
+        bola.rb->SetVelocity({0, 0});
+        bola.transform().SetPosition({donde.x, donde.y, 0});
+    }
+    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
+        for (int i = 0; i < int(segundos * 60.f); ++i) {
+            if (condicion()) return true;
+            StepFrames(1);
+        }
+        return condicion();
+    }
+
+    // The nearest deadly thing ahead of a ball on its own side, as (gap to it, its height), or none.
+    struct Peligro {
+        float distancia;
+        float alto;
+    };
+    std::optional<Peligro> PeligroDelante(const PlayerBola& bola) {
+        const engine::Vector2 p = bola.transform().position2D();
+        std::optional<Peligro> mejor;
+        for (engine::Collider2D* c : engine::Engine::FindObjectsOfType<engine::Collider2D>()) {
+            if (!c->gameObject().CompareTag(PlayerBola::kTagObstaculo) || !c->enabled()) continue;
+            const engine::Bounds b = c->bounds();
+            if (b.center.y * float(bola.signo) > 0.5f) continue;  // the other side's
+            const float hueco = b.min().x - (p.x + 0.5f);
+            if (hueco < -b.size().x - 0.5f || hueco > 6) continue;
+            const float alto = bola.signo > 0 ? b.max().y + 3.5f : 3.5f - b.min().y;
+            if (!mejor || hueco < mejor->distancia) mejor = Peligro{hueco, alto};
+        }
+        return mejor;
+    }
+    // One frame of careful play for every ball still running: a jump before a low obstacle, a jump and
+    // a second one at the top before a tall one.
+    void Pilotar() {
+        pulsados.resize(size_t(Juego().jugadoresTotales), false);
+        for (int k = 0; k < Juego().jugadoresTotales; ++k) {
+            PlayerBola* bola = static_cast<PlayerBola*>(Juego().Jugador(k));
+            if (!bola || bola->finJuego || !bola->gameObject().activeSelf()) continue;
+            // A tap is one frame down, one frame up.
+            if (pulsados[size_t(k)]) {
+                Soltar(k);
+                pulsados[size_t(k)] = false;
+                continue;
+            }
+            const auto peligro = PeligroDelante(*bola);
+            if (!peligro) continue;
+            const float vy = bola->rb->velocity().y * float(bola->signo);
+            const bool alto = peligro->alto > 2;
+            const bool primero = bola->saltos == 0 && bola->grounded && peligro->distancia < (alto ? 3.2f : 1.2f);
+            const bool segundo = bola->saltos == 1 && !bola->grounded && alto && vy < 0.5f && peligro->distancia < 3;
+            const bool saltar = !bola->deboSaltar && (primero || segundo);
+            if (saltar) {
+                Pulsar(k);
+                pulsados[size_t(k)] = true;
+            }
+        }
+    }
+    std::vector<bool> pulsados;
+
+    Comun::MenuFinJuegoRegistro menu;
+};
+
+}  // namespace N041_BolaSaltarina
