@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GlobalState.h"
+#include "app/NetworkStart.h"
 #include "app/SeatScriptActions.h"
 #include "app/ObjectLocator.h"
 #include "app/PainterCapture.h"
@@ -34,6 +35,9 @@
 #include "shell/menus/MenuJuegos.h"
 
 #include <SDL2/SDL_timer.h>
+
+#include <chrono>
+#include <thread>
 
 namespace app {
 namespace {
@@ -65,9 +69,13 @@ int RunHeadless(const Options& options) {
         engine::Graphics::SetPainter(offscreen.get());
         ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(*offscreen));
     }
+    // Over the network the other peers keep real time, so a headless peer does too.
+    const bool paced = NetworkRequested(options);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const auto frameStart = std::chrono::steady_clock::now();
         engine::Engine::Tick(kHeadlessFrame);
         if (engine::SceneManager::quitRequested()) break;
+        if (paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kHeadlessFrame));
     }
     int status = 0;
     if (offscreen && !offscreen->SavePng(options.screenshot)) status = Fail("cannot write " + options.screenshot);
@@ -131,7 +139,12 @@ int RunWithEngine(const Options& options) {
     if (options.headless) engine::Adverts::SetProvider(std::make_shared<engine::LocalAdverts>(engine::AdvertCardMaker{}));
 
     if (std::string problem; !PrepareGlobalState(options, problem)) return Fail(problem);
+    if (std::string problem = PrepareNetwork(options); !problem.empty()) {
+        StopNetwork();
+        return Fail(problem);
+    }
     engine::SceneManager::LoadSceneNow(scene);
+    StartNetwork(options);
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }
 }  // namespace
@@ -161,6 +174,7 @@ int Run(int argc, char** argv) {
 
     const int status = RunWithEngine(options);
     engine::Engine::Reset();
+    StopNetwork();
     engine::Adverts::ResetProvider();
     return status;
 }

@@ -10,6 +10,8 @@ bool ReadNumber(const std::string& text, Number& value) {
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     return !text.empty() && error == std::errc() && ptr == end;
 }
+
+bool ReadPort(const std::string& text, int& port) { return ReadNumber(text, port) && port >= 1 && port <= 65535; }
 }  // namespace
 
 std::string HelpText() {
@@ -27,6 +29,8 @@ std::string HelpText() {
            "  --frame-log FILE      in a window, write each frame's time in milliseconds to FILE\n"
            "  --data-dir DIR        keep saved data in DIR\n"
            "  --keep-running        do not end a headless run when a game ends\n"
+           "  --host PORT           wifi mode: be the server and a player at once, on this UDP port\n"
+           "  --join HOST:PORT      wifi mode: join the host at HOST:PORT\n"
            "  --help                show this text\n";
 }
 
@@ -82,10 +86,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (arg == "--players") o.players = number;
             if (arg == "--bots") o.bots = number;
             if (arg == "--level") o.level = number;
+        } else if (arg == "--host") {
+            int port = 0;
+            if (!value(text) || !ReadPort(text, port)) return fail("--host needs a UDP port, 1 to 65535");
+            o.hostPort = port;
+        } else if (arg == "--join") {
+            const size_t colon = value(text) ? text.rfind(':') : std::string::npos;
+            int port = 0;
+            if (colon == std::string::npos || colon == 0 || !ReadPort(text.substr(colon + 1), port))
+                return fail("--join needs HOST:PORT, the port 1 to 65535");
+            o.joinHost = text.substr(0, colon);
+            o.joinPort = port;
         } else {
             return fail("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (o.hostPort && o.joinPort) return fail("--host and --join cannot be used together");
+    if ((o.hostPort || o.joinPort) && o.mode != "wifi") return fail("--host and --join need --mode wifi");
     return result;
 }
 

@@ -21,6 +21,10 @@ struct Options {
     std::optional<int> players;
     std::optional<int> bots;
     std::optional<int> level;
+    // Network play (wifi mode only): host on this UDP port, or join HOST:PORT.
+    std::optional<int> hostPort;
+    std::string joinHost;
+    std::optional<int> joinPort;
 };
 
 struct ParseResult {

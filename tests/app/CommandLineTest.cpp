@@ -39,6 +39,15 @@ TEST(CommandLine, MalformedOptionsNameWhatIsWrong) {
         {{"--players", "2.5"}, "--players"},
         {{"--scene", "--headless"}, "--scene"},
         {{"--fly"}, "--fly"},
+        {{"--mode", "wifi", "--host"}, "--host"},
+        {{"--mode", "wifi", "--host", "0"}, "--host"},
+        {{"--mode", "wifi", "--host", "70000"}, "--host"},
+        {{"--mode", "wifi", "--join", "127.0.0.1"}, "--join"},
+        {{"--mode", "wifi", "--join", ":7777"}, "--join"},
+        {{"--mode", "wifi", "--join", "127.0.0.1:port"}, "--join"},
+        {{"--mode", "wifi", "--host", "7777", "--join", "127.0.0.1:7777"}, "cannot be used together"},
+        {{"--mode", "device", "--host", "7777"}, "need --mode wifi"},
+        {{"--join", "127.0.0.1:7777"}, "need --mode wifi"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.arguments);
@@ -46,8 +55,20 @@ TEST(CommandLine, MalformedOptionsNameWhatIsWrong) {
     }
 }
 
+TEST(CommandLine, ReadsTheNetworkOptionsOfWifiMode) {
+    const auto host = ParseCommandLine({"--scene", "G011_Autopista", "--mode", "wifi", "--host", "7777"});
+    ASSERT_EQ(host.error, "");
+    EXPECT_EQ(*host.options.hostPort, 7777);
+    EXPECT_FALSE(host.options.joinPort);
+    const auto join = ParseCommandLine({"--mode", "wifi", "--join", "192.168.1.20:65535"});
+    ASSERT_EQ(join.error, "");
+    EXPECT_EQ(join.options.joinHost, "192.168.1.20");
+    EXPECT_EQ(*join.options.joinPort, 65535);
+    EXPECT_FALSE(join.options.hostPort);
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
-    for (const char* option : {"--headless", "--scene", "--frames", "--seed", "--script", "--data-dir"})
+    for (const char* option : {"--headless", "--scene", "--frames", "--seed", "--script", "--data-dir", "--host", "--join"})
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
 }

@@ -1,0 +1,52 @@
+#include "app/NetworkStart.h"
+
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/net/NetworkSession.h"
+
+namespace app {
+
+bool NetworkRequested(const Options& options) { return options.hostPort || options.joinPort; }
+
+namespace {
+size_t PlayersToWaitFor(const Options& options) {
+    return size_t(options.players.value_or(1) < 1 ? 1 : *options.players);
+}
+}  // namespace
+
+std::string PrepareNetwork(const Options& options) {
+    using engine::NetworkSession;
+    if (options.hostPort) {
+        auto server = engine::NetworkServer::Create();
+        if (!server->Listen(uint16_t(*options.hostPort)))
+            return "cannot host on UDP port " + std::to_string(*options.hostPort);
+        NetworkSession::SetServer(server);
+        const size_t players = PlayersToWaitFor(options);
+        if (players <= 1) return "";
+        engine::Log::Message("Net: waiting for " + std::to_string(players - 1) + " more players.");
+        std::weak_ptr<engine::NetworkServer> weak = server;
+        server->onConnected = [weak, players](int) {
+            auto s = weak.lock();
+            // The host's own connection is made at the start, so it counts as one already.
+            if (s && !s->isActive() && s->connectionCount() + 1 >= players) s->StartHost();
+        };
+        return "";
+    }
+    if (options.joinPort) {
+        auto client = engine::NetworkClient::Create();
+        NetworkSession::SetClient(client);
+        if (!client->Connect(options.joinHost, uint16_t(*options.joinPort)))
+            return "cannot join " + options.joinHost + ":" + std::to_string(*options.joinPort);
+    }
+    return "";
+}
+
+void StartNetwork(const Options& options) {
+    auto server = engine::NetworkSession::server();
+    if (server && !server->isActive() && PlayersToWaitFor(options) <= 1) server->StartHost();
+}
+
+void StopNetwork() { engine::NetworkSession::Clear(); }
+
+}  // namespace app
