@@ -6,6 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/net/NetworkIdentity.h"
+#include "platform/net/NetworkServer.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace N011_Autopista {
@@ -16,15 +18,18 @@ void Banda::Start() {
     nivel = ModoEnJuego() == TipoJugar::single && juego ? juego->plazas().nivel : 3;
     const float a = float(nivel - 1);
     engine::SpriteRenderer* spr = GetComponent<engine::SpriteRenderer>();
-    if (tipoBanda == kVia) {
+    // In the networked race only the server draws a lane's direction and speed; a client's copy keeps the
+    // server's values.
+    const bool sortea = ModoEnJuego() != TipoJugar::wifi || isServer();
+    if (tipoBanda == kVia && sortea) {
         velocidad = engine::Random::Range(9.f + 0.3f * a, 14.f + 0.3f * a);
         nextVehiculo = engine::Time::time() + engine::Random::Range(0.5f, 5.5f);
-    } else if (tipoBanda == kCarretera) {
+    } else if (tipoBanda == kCarretera && sortea) {
         velocidad = engine::Random::Range(4.f + 0.4f * a, 7.f + 0.4f * a);
     }
     if (spr && juego && tipoBanda >= 0 && tipoBanda < int(juego->bandas.size()))
         spr->sprite = juego->bandas[size_t(tipoBanda)];
-    sentido = engine::Random::Range(0, 2) == 0 ? -1 : 1;
+    if (sortea) sentido = engine::Random::Range(0, 2) == 0 ? -1 : 1;
     posX = transform().position().x;
     Decorar();
 }
@@ -32,8 +37,8 @@ void Banda::Start() {
 void Banda::Update() {
     const G011_Autopista* juego = G011_Autopista::instance.Get();
     if (!juego || !juego->jugando) return;
-    // Without the networked race's server nothing here makes vehicles in Wifi.
-    if (ModoEnJuego() == TipoJugar::wifi) return;
+    // In the networked race only the server makes vehicles.
+    if (ModoEnJuego() == TipoJugar::wifi && !isServer()) return;
     SpawnCoche();
 }
 
@@ -59,13 +64,15 @@ void Banda::CrearVehiculo(int indiceCoche, float entrada) {
     const G011_Autopista* juego = G011_Autopista::instance.Get();
     if (!juego->plantillaTransporte || !juego->transportesGO) return;
     // Made in place, so its body stands where it is drawn from the first query on.
-    engine::GameObject* go = engine::Instantiate(*juego->plantillaTransporte, {posX, float(sentido) * entrada, 0},
+    engine::GameObject* go = engine::Instantiate(*juego->plantillaTransporte, {posX.Get(), float(sentido) * entrada, 0},
                                                  engine::Quaternion(1, 0, 0, 0), &juego->transportesGO->transform());
     if (Transporte* vehiculo = go->GetComponent<Transporte>()) {
         vehiculo->indiceCoche = indiceCoche;
         vehiculo->velocidad = velocidad;
         vehiculo->sentido = sentido;
     }
+    if (ModoEnJuego() == TipoJugar::wifi)
+        if (auto server = identity() ? identity()->server() : nullptr) server->Spawn(go);
 }
 
 void Banda::Decorar() {

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Transform.h"
+#include "platform/net/NetworkIdentity.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -60,7 +61,13 @@ std::vector<Comun::Sonido> Sonidos() {
     return sonidos;
 }
 
+// The networked race clones the same templates on its clients, by name.
+void Identidad(GameObject& raiz, const char* plantilla) {
+    raiz.AddComponent<engine::NetworkIdentity>()->templateName = plantilla;
+}
+
 void ConstruirJugador(GameObject& raiz) {
+    Identidad(raiz, "JugadorAutopista");
     raiz.tag = JugadorAutopista::kTag;
     raiz.transform().SetPosition({kXSalida, 0, 0});
     auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();
@@ -88,12 +95,14 @@ void ConstruirJugador(GameObject& raiz) {
 }
 
 void ConstruirBanda(GameObject& raiz) {
+    Identidad(raiz, "Banda");
     auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
     dibujo->sortingLayerName = kOrdenBandas;
     raiz.AddComponent<Banda>();
 }
 
 void ConstruirTransporte(GameObject& raiz) {
+    Identidad(raiz, "Transporte");
     raiz.layer = engine::Layers::NameToLayer(JugadorAutopista::kCapaVehiculos);
     auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
     dibujo->sortingLayerName = kOrdenVehiculos;
@@ -171,5 +180,7 @@ void BuildG011Scene(engine::Scene& scene) {
 
     GameObject::Create("G011_Device")->AddComponent<G011_Device>()->controlBotones = base.botones;
     GameObject::Create("G011_Single")->AddComponent<G011_Single>();
-    GameObject::Create("G011_Wifi")->AddComponent<G011_Wifi>();
+    GameObject* wifiGO = GameObject::Create("G011_Wifi");
+    wifiGO->AddComponent<engine::NetworkIdentity>()->sceneId = G011_Wifi::kSceneId;
+    wifiGO->AddComponent<G011_Wifi>();
 }

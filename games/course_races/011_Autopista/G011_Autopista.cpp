@@ -104,26 +104,30 @@ void G011_Autopista::CrearBandasSalida(float hastaX) {
 }
 
 void G011_Autopista::CrearBandas(float xLider, const std::function<void(engine::GameObject&)>& alCrear) {
+    while (posicionXActual - xLider > -kAdelantoFrente)
+        if (!PasoFrente(alCrear)) return;
+}
+
+bool G011_Autopista::PasoFrente(const std::function<void(engine::GameObject&)>& alCrear) {
     auto crear = [&](int tipo) {
         engine::GameObject* go = CrearBanda(tipo, posicionXActual);
         posicionXActual -= 1.f;
         if (go && alCrear) alCrear(*go);
         return go != nullptr;
     };
-    while (posicionXActual - xLider > -kAdelantoFrente) {
-        if (descanso) {
-            // A group of traffic lanes: rail (1 or 2) with chance 2/9, else road (1 to 4).
-            const int a = engine::Random::Range(1, 10);
-            const int tipo = a < 3 ? kVia : kCarretera;
-            const int n = tipo == kVia ? engine::Random::Range(1, 3) : engine::Random::Range(1, 5);
-            for (int i = 0; i < n; ++i)
-                if (!crear(tipo)) return;
-            descanso = false;
-        } else {
-            if (!crear(kCesped)) return;
-            descanso = true;
-        }
+    if (descanso) {
+        // A group of traffic lanes: rail (1 or 2) with chance 2/9, else road (1 to 4).
+        const int a = engine::Random::Range(1, 10);
+        const int tipo = a < 3 ? kVia : kCarretera;
+        const int n = tipo == kVia ? engine::Random::Range(1, 3) : engine::Random::Range(1, 5);
+        for (int i = 0; i < n; ++i)
+            if (!crear(tipo)) return false;
+        descanso = false;
+    } else {
+        if (!crear(kCesped)) return false;
+        descanso = true;
     }
+    return true;
 }
 
 void G011_Autopista::BorrarBandas(float limiteX) {

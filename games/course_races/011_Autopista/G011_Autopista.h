@@ -88,6 +88,9 @@ public:
     // alCrear (the networked race spawns it there).
     void CrearBandas() { CrearBandas(posicionXMaxJugador); }
     void CrearBandas(float xLider, const std::function<void(engine::GameObject&)>& alCrear = {});
+    // One pass of the lane front: after grass a group of traffic lanes, else one grass lane. False when a
+    // lane could not be made.
+    bool PasoFrente(const std::function<void(engine::GameObject&)>& alCrear = {});
     // Removes every lane right of limiteX (default: kMargenBorrado past the right edge).
     void BorrarBandas() { BorrarBandas(bordeDerecho + kMargenBorrado); }
     void BorrarBandas(float limiteX);

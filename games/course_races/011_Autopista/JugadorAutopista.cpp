@@ -1,6 +1,7 @@
 #include "games/course_races/011_Autopista/JugadorAutopista.h"
 
 #include <cmath>
+#include <string>
 
 #include "framework/controls/ControlBotones.h"
 #include "framework/state/VariablesGlobales.h"
@@ -10,10 +11,12 @@
 #include "games/course_races/011_Autopista/G011_Single.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/net/CommandRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,6 +46,14 @@ bool JugadorAutopista::BajaHaciaAbajo(const engine::Transform& vehiculo) {
     return std::fabs(std::fabs(GiroZ(vehiculo)) - 180.f) < 0.5f;
 }
 
+JugadorAutopista::JugadorAutopista() {
+    static const bool registrado = [] {
+        engine::CommandRegistry::Register<JugadorAutopista>("CmdAvanzar", &JugadorAutopista::CmdAvanzar);
+        return true;
+    }();
+    (void)registrado;
+}
+
 void JugadorAutopista::Start() {
     spr = GetComponent<engine::SpriteRenderer>();
     CambiarSprite();
@@ -69,7 +80,12 @@ void JugadorAutopista::Update() {
         return;
     }
     const TipoJugar modo = ModoEnJuego();
-    if (modo != TipoJugar::single && modo != TipoJugar::device) return;
+    if (modo != TipoJugar::single && modo != TipoJugar::device) {
+        // The networked race: a human steps on his owner's phone, a bot only on the server.
+        if (bot && isServer()) UpdateBotWifi();
+        else if (!bot && hasAuthority()) UpdateWifi();
+        return;
+    }
     if (bot) UpdateBot();
     else if (modo == TipoJugar::device) UpdateDevice();
     else UpdateSingle();
@@ -128,6 +144,54 @@ void JugadorAutopista::UpdateBot() {
     if (filaArriba || filaAbajo || (diagonalArriba && BajaHaciaAbajo(*diagonalArriba))) return;
     Avanzar();
     IA_tiempo = ahora + kPausaPaso;
+}
+
+void JugadorAutopista::SetPosicion(engine::Vector3, engine::Vector3 newPosicion) {
+    transform().SetPosition(newPosicion);
+}
+
+void JugadorAutopista::UpdateWifi() {
+    if (engine::Input::touchCount() <= 0) return;
+    const engine::Touch toque = engine::Input::GetTouch(0);
+    if (toque.phase == engine::TouchPhase::Began && !pulsado) {
+        pulsado = true;
+        AvanzarWifi();
+    } else if (toque.phase == engine::TouchPhase::Ended) {
+        pulsado = false;
+    }
+}
+
+void JugadorAutopista::AvanzarWifi() {
+    Avanzar();
+    engine::NetWriter argumentos;
+    argumentos.WriteVector3(transform().position());
+    SendCommand("CmdAvanzar", argumentos);
+}
+
+void JugadorAutopista::UpdateBotWifi() {
+    const float ahora = engine::Time::time();
+    if (ahora <= IA_tiempo) return;
+    Avanzar();
+    posicion = transform().position();
+    IA_tiempo = ahora + engine::Random::Range(3.f, 6.f);
+}
+
+bool JugadorAutopista::CmdAvanzar(engine::NetReader& argumentos, int conexion) {
+    engine::Vector3 nueva{};
+    if (!argumentos.ReadVector3(nueva) || !argumentos.atEnd()) return false;
+    const std::string quien = "CmdAvanzar from connection " + std::to_string(conexion) + " for " + gameObject().name;
+    if (!std::isfinite(nueva.x) || !std::isfinite(nueva.y) || !std::isfinite(nueva.z)) {
+        engine::Log::Warning(quien + " dropped: the position is not a finite point.");
+        return true;
+    }
+    const engine::Vector3 guardada = posicion.Get();
+    const engine::Vector3 paso = nueva - guardada;
+    if (std::sqrt(paso.x * paso.x + paso.y * paso.y + paso.z * paso.z) > kPasoMaximo) {
+        engine::Log::Warning(quien + " dropped: it moves more than one step.");
+        return true;
+    }
+    posicion = nueva;
+    return true;
 }
 
 }  // namespace N011_Autopista

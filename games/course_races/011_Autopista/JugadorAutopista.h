@@ -2,11 +2,13 @@
 // One crosser of the highway race: a figure in the player's colour that moves exactly one lane toward
 // -x per step. A human steps once per press of his button (Device) or per tap outside the interface
 // (Single); a bot steps by ray casts that look for vehicles in its own lane and the lanes ahead.
-// Whoever falls behind the right edge of the screen dies.
+// Whoever falls behind the right edge of the screen dies. A networked component: in the networked race
+// the owner's phone steps him and tells the server with the command CmdAvanzar, and the server sends his
+// position to every peer.
 #include <array>
 
-#include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/net/NetworkBehaviour.h"
 #include "platform/core/Types.h"
 #include "platform/render/Sprite.h"
 
@@ -16,7 +18,7 @@ class SpriteRenderer;
 
 namespace N011_Autopista {
 
-class JugadorAutopista : public engine::Component {
+class JugadorAutopista : public engine::NetworkBehaviour {
 public:
     static inline const char* kTag = "G011_Jugador";
     // The vehicles' layer, on which the bots' rays look.
@@ -29,10 +31,13 @@ public:
     static constexpr float kPausaPaso = 0.5f;
     static constexpr float kPausaHuida = 0.3f;
 
-    // The position shared by the networked race; not read here.
-    engine::Vector3 posicion{0, 0, 0};
-    bool bot = false;
-    int numPlayer = 0;
+    // The server refuses a CmdAvanzar that moves further than one step (with room for rounding).
+    static constexpr float kPasoMaximo = 1.001f;
+
+    // The position shared by the networked race; its hook places the player.
+    engine::SyncVar<engine::Vector3> posicion{this, engine::Vector3{0, 0, 0}, &JugadorAutopista::SetPosicion};
+    engine::SyncVar<bool> bot{this, false};
+    engine::SyncVar<int32_t> numPlayer{this, 0};
     // The press or touch of the last step is still held.
     bool pulsado = false;
     float IA_tiempo = 0;
@@ -43,8 +48,17 @@ public:
     // Already counted dead: a second report (another vehicle, the edge) in the same frame is ignored.
     bool muerto = false;
 
+    JugadorAutopista();
     void Start() override;
     void Update() override;
+
+    // The hook of posicion: the player stands at the new position.
+    void SetPosicion(engine::Vector3 oldPosicion, engine::Vector3 newPosicion);
+    // The networked race: the owner's touch step and the server's bot.
+    void UpdateWifi();
+    void UpdateBotWifi();
+    // One step here, then the new position to the server.
+    void AvanzarWifi();
 
     // One lane toward -x.
     void Avanzar();
@@ -56,6 +70,11 @@ public:
     // Rotation of a vehicle about z, read by the bots: 0 drives up, 180 drives down.
     static bool SubeHaciaArriba(const engine::Transform& vehiculo);
     static bool BajaHaciaAbajo(const engine::Transform& vehiculo);
+
+private:
+    // On the server: the owner's position after his step, applied only when it is finite and at most one
+    // step from the stored one.
+    bool CmdAvanzar(engine::NetReader& argumentos, int conexion);
 };
 
 }  // namespace N011_Autopista

@@ -1,7 +1,7 @@
 #pragma once
 // A car or a train driving along its lane; it kills a player it touches and removes itself once it
-// has left the screen at the far end.
-#include "platform/core/Component.h"
+// has left the screen at the far end. A networked component: the networked race sends its picture.
+#include "platform/net/NetworkBehaviour.h"
 
 namespace engine {
 class Collider2D;
@@ -9,7 +9,7 @@ class Collider2D;
 
 namespace N011_Autopista {
 
-class Transporte : public engine::Component {
+class Transporte : public engine::NetworkBehaviour {
 public:
     // Past these |y| a vehicle has left the screen.
     static constexpr float kSalidaCoche = 10.f;
@@ -18,7 +18,7 @@ public:
     int sentido = -1;
     float velocidad = 0;
     // -1 for a train, else the car's picture in the controller's list.
-    int indiceCoche = 0;
+    engine::SyncVar<int32_t> indiceCoche{this, 0};
 
     void Start() override;
     void Update() override;
