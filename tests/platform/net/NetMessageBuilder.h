@@ -8,6 +8,19 @@
 
 namespace net_test {
 
+inline std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
+    std::vector<uint8_t> bytes;
+    for (int v : values) bytes.push_back(uint8_t(v));
+    return bytes;
+}
+
+// The four little-endian bytes of a float.
+inline std::vector<uint8_t> FloatBytes(float value) {
+    engine::NetWriter w;
+    w.WriteFloat(value);
+    return w.bytes();
+}
+
 // Object state: the component count, then each full form, sized.
 inline engine::NetWriter State(const std::vector<engine::NetWriter>& fullForms) {
     engine::NetWriter w;

@@ -11,6 +11,7 @@
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkIdentity.h"
 #include "platform/net/NetworkServer.h"
+#include "tests/platform/net/NetMessageBuilder.h"
 
 namespace net_test {
 
@@ -89,19 +90,6 @@ engine::TemplateRef SpawnableOf(const std::string& name) {
         root.AddComponent<engine::NetworkIdentity>()->templateName = name;
         root.AddComponent<T>();
     });
-}
-
-inline std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
-    std::vector<uint8_t> bytes;
-    for (int v : values) bytes.push_back(uint8_t(v));
-    return bytes;
-}
-
-// The four little-endian bytes of a float.
-inline std::vector<uint8_t> FloatBytes(float value) {
-    engine::NetWriter w;
-    w.WriteFloat(value);
-    return w.bytes();
 }
 
 }  // namespace net_test
