@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/JuegoComun.h"
 #include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "games/course_races/011_Autopista/JugadorAutopista.h"
@@ -47,7 +48,7 @@ void G011_Wifi::OnStartServer() {
     if (int(conexiones.size()) > humanos)
         engine::Log::Warning("G011_Wifi: " + std::to_string(conexiones.size()) + " connections, " +
                              std::to_string(humanos) + " of them play");
-    const int bots = std::clamp(Globales().numeroBots, 0, G011_Autopista::kMaxJugadores - humanos);
+    const int bots = std::clamp(Comun::Globales().numeroBots, 0, G011_Autopista::kMaxJugadores - humanos);
     jugadoresWifi = humanos;
     jugadoresBots = bots;
     jugadoresTotales = humanos + bots;
