@@ -36,6 +36,7 @@ struct Partida {
 constexpr Partida kPartidas[] = {
     {"G039_FallChicos", TipoJugar::device, 6, 0, 10, 180},
     {"G011_Autopista", TipoJugar::device, 6, 0, 1, 600},
+    {"G027_GravityRun", TipoJugar::device, 6, 0, 1, 200},
 };
 
 void Abrir(const Partida& partida) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "framework/controls/AsientosPantalla.h"
 #include "framework/controls/ControlBotones.h"
 #include "games/common/BGScroll.h"
+#include "games/common/PreambuloEscena.h"
 #include "games/course_races/027_GravityRun/G027_GravityRun.h"
 #include "games/course_races/027_GravityRun/PiezasG027.h"
 #include "games/course_races/027_GravityRun/PlayerGravity.h"
@@ -26,7 +26,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N027_GravityRun {
 
@@ -40,10 +39,8 @@ namespace {
 const Color kCielo = Color::FromBytes(22, 24, 58);
 constexpr Vector2 kTamanoCuerpo{0.7f, 0.8f};
 
-void RegistrarSonidos() {
-    using engine::ClipSynth;
-    if (ClipSynth::Has("G027_Sprint")) return;
-    ClipSynth::Register("G027_Sprint", [] { return ClipSynth::Sweep(300, 1200, 0.25f, engine::Waveform::Square, 0.25f); });
+engine::ClipSynth::Samples SonidoSprint() {
+    return engine::ClipSynth::Sweep(300, 1200, 0.25f, engine::Waveform::Square, 0.25f);
 }
 
 // Six robot looks, each a body colour with a two-frame running bob.
@@ -110,16 +107,6 @@ void ConstruirFondo() {
     P::Adorno(*cielo, "🪐", 1.6f, {-5.5f, 0.6f}, P::kOrdenFondo, 1);
     P::Adorno(*cielo, "🌙", 1.1f, {8.5f, 2.2f}, P::kOrdenFondo, 1);
     fondo->AddComponent<Comun::BGScroll>();
-}
-
-engine::Camera* ConstruirCamara() {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->tag = "MainCamera";
-    go->transform().SetPosition({0, 0, -10});
-    auto* camara = go->AddComponent<engine::Camera>();
-    camara->orthographicSize = 5;
-    camara->backgroundColor = kCielo;
-    return camara;
 }
 
 // The start markers: one coloured dot per row of runners.
@@ -190,9 +177,11 @@ engine::Text* ConstruirReloj(engine::Transform& lienzo) {
 
 void BuildG027Scene(engine::Scene& scene) {
     using namespace N027_GravityRun;
-    shell::AgregarMenus(scene);
-    engine::Physics2D::Install();
-    RegistrarSonidos();
+    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {
+        .controles = Comun::Controles::Botones,
+        .fondo = kCielo,
+        .sonidos = {{"G027_Sprint", SonidoSprint}},
+    });
 
     GameObject* controladorGO = GameObject::Create("G027_GravityRun");
     auto* juego = controladorGO->AddComponent<G027_GravityRun>();
@@ -200,7 +189,7 @@ void BuildG027Scene(engine::Scene& scene) {
     fuente->playOnAwake = false;
     fuente->clip = engine::AudioClip::Synth("G027_Sprint");
 
-    juego->cameraMain = ConstruirCamara();
+    juego->cameraMain = base.camara;
     ConstruirFondo();
 
     GameObject* tramos = GameObject::Create("Tramos");
@@ -213,8 +202,7 @@ void BuildG027Scene(engine::Scene& scene) {
         scene.AddTemplate("PlayerGravity", [controlador](GameObject& raiz) { ConstruirRobot(raiz, controlador); });
     juego->contadorInicialGO = ConstruirMarcas();
 
-    engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
-    juego->controlBotones = AsientosPantalla::CrearBotones(lienzo->transform());
-    juego->txtSegundero1 = ConstruirReloj(lienzo->transform());
-    juego->panelContadorGO = ConstruirPanelContador(lienzo->transform());
+    juego->controlBotones = base.botones;
+    juego->txtSegundero1 = ConstruirReloj(base.lienzo->transform());
+    juego->panelContadorGO = ConstruirPanelContador(base.lienzo->transform());
 }

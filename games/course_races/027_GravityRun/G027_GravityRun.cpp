@@ -7,7 +7,10 @@
 #include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/MenuFinJuego.h"
+#include "games/common/BordesVista.h"
+#include "games/common/EscribirPosiciones.h"
+#include "games/common/JuegoComun.h"
+#include "games/common/SingletonEscena.h"
 #include "games/course_races/027_GravityRun/PiezasG027.h"
 #include "games/course_races/027_GravityRun/PlayerGravity.h"
 #include "platform/anim/Animator.h"
@@ -25,14 +28,6 @@
 namespace N027_GravityRun {
 
 namespace {
-VariablesGlobales& Globales() {
-    if (!VariablesGlobales::instance) {
-        engine::Log::Warning("G027_GravityRun: no global state, making one");
-        engine::GameObject::Create("VariablesGlobales")->AddComponent<VariablesGlobales>();
-    }
-    return *VariablesGlobales::instance;
-}
-
 void Mostrar(const engine::Ref<engine::GameObject>& go, bool mostrar) {
     if (go) go->SetActive(mostrar);
 }
@@ -46,35 +41,21 @@ PlayerGravity* G027_GravityRun::Jugador(int numPlayer) const {
 engine::Camera* G027_GravityRun::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
 
 void G027_GravityRun::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    capasAnteriores = PiezasG027::ConfigurarCapas();
-    capasCambiadas_ = true;
-    VariablesGlobales& globales = Globales();
-    globales.juegoID = kJuegoID;
-    globales.AwakeComun();
-
-    single = globales.tipoJugar == TipoJugar::single;
-    nivel = std::max(globales.nivelSingle, 1);
+    if (!Comun::RegistrarInstancia(instance, this)) return;
+    capas_.emplace();
+    PiezasG027::ConfigurarCapas();
+    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
+    // Single: the human and five bots; Device: the humans and the bots asked for, six runners at most.
+    plazas = Comun::ResolverPlazas(globales, kJuegoID, {.botsSingle = kMaxJugadores - 1, .plazasDevice = kMaxJugadores});
+    jugadoresDevice = plazas.humanos;
+    jugadoresBot = plazas.bots;
+    jugadoresTotales = plazas.Total();
     engine::Transform* padreReloj = txtSegundero1 ? txtSegundero1->transform().parent() : nullptr;
-    engine::GameObject* reloj = padreReloj ? &padreReloj->gameObject() : nullptr;
-    if (single) {
-        jugadoresTotales = kMaxJugadores;
-        jugadoresDevice = 1;
-        jugadoresBot = kMaxJugadores - 1;
-        tiempoTotal = TiempoNivel(nivel);
+    if (plazas.single) {
+        tiempoTotal = TiempoNivel(plazas.nivel);
         if (txtSegundero1) txtSegundero1->text = std::to_string(int(tiempoTotal));
-        if (reloj) reloj->SetActive(true);
-    } else if (globales.tipoJugar == TipoJugar::device) {
-        jugadoresDevice = std::clamp(globales.numeroJugadores, 1, kMaxJugadores);
-        jugadoresBot = std::max(globales.numeroBots, 0);
-        if (jugadoresDevice + jugadoresBot > kMaxJugadores) jugadoresBot = kMaxJugadores - jugadoresDevice;
-        jugadoresTotales = jugadoresDevice + jugadoresBot;
-        if (reloj) reloj->SetActive(false);
     }
+    if (padreReloj) padreReloj->gameObject().SetActive(plazas.single);
     std::vector<int> aspectos(arrayAnimaciones.begin(), arrayAnimaciones.end());
     Utilidades::Shuffle<int>::ShuffleArray(aspectos);
     std::copy(aspectos.begin(), aspectos.end(), arrayAnimaciones.begin());
@@ -83,15 +64,14 @@ void G027_GravityRun::Awake() {
 }
 
 void G027_GravityRun::OnDestroy() {
-    if (capasCambiadas_) PiezasG027::RestaurarCapas(capasAnteriores);
-    if (instance.Get() == this) instance.Reset();
+    capas_.reset();
+    Comun::SoltarInstancia(instance, this);
 }
 
 void G027_GravityRun::CalcularBordesCamara() {
-    const engine::Camera* camara = Camara();
-    if (!camara) return;
-    bordeIzquierdoCamara = camara->ScreenToWorldPoint({0, 0, 0}).x;
-    bordeDerechoCamara = camara->ScreenToWorldPoint({float(camara->pixelWidth()), 0, 0}).x;
+    const Comun::BordesVista bordes = Comun::BordesVista::De(Camara());
+    bordeIzquierdoCamara = bordes.izquierdo;
+    bordeDerechoCamara = bordes.derecho;
 }
 
 Comun::CadenaTramos G027_GravityRun::Cadena() const {
@@ -135,9 +115,7 @@ float G027_GravityRun::MaxPosXPlayerActivos() const {
 }
 
 void G027_GravityRun::Start() {
-    VariablesGlobales& globales = Globales();
-    globales.StartComun();
-    Comun::MenuFinJuego::Actual().RegistrarJuego(this);
+    VariablesGlobales& globales = Comun::StartJuego(this);
     if (controlBotones) {
         controlBotones->gameObject().SetActive(true);
         controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
@@ -151,8 +129,8 @@ void G027_GravityRun::Start() {
     ColocarJugadores();
 
     const int cantidad = int(listaTramos.size());
-    velocidadCamara = single ? VelocidadNivel(nivel) : kVelocidadInicial;
-    tramoMaximo = Comun::CadenaTramos::TramoMaximo(single, nivel, cantidad);
+    velocidadCamara = plazas.single ? VelocidadNivel(plazas.nivel) : kVelocidadInicial;
+    tramoMaximo = Comun::CadenaTramos::TramoMaximo(plazas.single, plazas.nivel, cantidad);
     StartCoroutine(CuentaAtras());
 }
 
@@ -170,7 +148,7 @@ void G027_GravityRun::CrearJugadores() {
             continue;
         }
         jugador->numPlayer = n;
-        jugador->bot = !EsHumano(n);
+        jugador->bot = plazas.EsBot(n);
         go->name = "Player" + std::to_string(n) + (jugador->bot ? "Bot" : "");
         jugador->AsignarColor();
         arrayJugadores[size_t(n)] = jugador;
@@ -181,7 +159,7 @@ void G027_GravityRun::ColocarJugadores() {
     std::vector<int> filas(static_cast<size_t>(jugadoresTotales));
     std::iota(filas.begin(), filas.end(), 0);
     Utilidades::Shuffle<int>::ShuffleArray(filas);
-    const VariablesGlobales& globales = Globales();
+    const VariablesGlobales& globales = Comun::Globales();
     engine::Transform* marcas = contadorInicialGO ? &contadorInicialGO->transform() : nullptr;
     for (int n = 0; n < jugadoresTotales; ++n) {
         const int fila = filas[size_t(n)];
@@ -225,7 +203,7 @@ int G027_GravityRun::SegundosRestantes() const { return int(std::ceil(tiempoTota
 
 void G027_GravityRun::Update() {
     if (!jugando) return;
-    if (single) {
+    if (plazas.single) {
         temporizador += engine::Time::deltaTime();
         const int restantes = SegundosRestantes();
         if (txtSegundero1) txtSegundero1->text = std::to_string(std::max(restantes, 0));
@@ -262,7 +240,7 @@ void G027_GravityRun::JugadorMuerto(PlayerGravity& player) {
     player.gameObject().SetActive(false);
     if (controlBotones) controlBotones->DesactivarBoton(player.numPlayer);
     const bool humano = EsHumano(player.numPlayer);
-    if (single) {
+    if (plazas.single) {
         if (player.numPlayer == 0) Single_FinJuego(true);
         return;
     }
@@ -274,10 +252,7 @@ void G027_GravityRun::Single_FinJuego(bool muerto) {
     if (!jugando) return;
     StopAllCoroutines();
     jugando = false;
-    Comun::IMenuFinJuego& menu = Comun::MenuFinJuego::Actual();
-    if (!muerto) menu.AbrirMenuFinJuegoSingle(false);
-    else if (numRewarded <= 0) menu.AbrirMenuRewarded();
-    else menu.AbrirMenuFinJuegoSingle(true);
+    fin_.Single(muerto, numRewarded > 0);
 }
 
 void G027_GravityRun::FinJuego() {
@@ -288,22 +263,18 @@ void G027_GravityRun::FinJuego() {
 }
 
 void G027_GravityRun::OrdenarJugadores() {
-    VariablesGlobales& globales = Globales();
-    if (globales.juegoID >= 0 && globales.juegoID < int(globales.posicionesFinales.size())) {
-        Posiciones& posiciones = globales.posicionesFinales[size_t(globales.juegoID)];
-        for (int n = 0; n < jugadoresDevice; ++n)
-            if (const PlayerGravity* jugador = Jugador(n))
-                posiciones.InsertarPosicionPrincipio(n, jugador->transform().position().x);
-        posiciones.OrdenarPosiciones();
-        posiciones.VoltearPosiciones();
-        posiciones.puntuacionOculta = true;
-        posiciones.contarPuntuacionTorneo = true;
-    }
-    Comun::MenuFinJuego::Actual().AbrirMenuJuegoFinJuego();
+    // Humans only, by how far they got (a dead one keeps the x where he died), the farthest first.
+    std::vector<Comun::Puntuacion> distancias;
+    for (int n = 0; n < jugadoresDevice; ++n)
+        if (const PlayerGravity* jugador = Jugador(n)) distancias.push_back({n, jugador->transform().position().x});
+    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, distancias,
+                              {.voltear = true, .puntuacionOculta = true, .contarPuntuacionTorneo = true});
+    fin_.Device();
 }
 
 void G027_GravityRun::ContinuarJuego() {
     numRewarded++;
+    fin_.Reanudar();
     StartCoroutine(AumentoVelocidad());
     if (PlayerGravity* jugador = Jugador(0)) {
         const engine::Camera* camara = Camara();

@@ -3,10 +3,14 @@
 // scrolls right ever faster. Counts down, lays the track ahead, moves the view, times the level in
 // Single, counts the deaths and ranks the humans by how far they got in Device.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "framework/catalog/IJuegos.h"
 #include "games/common/CadenaTramos.h"
+#include "games/common/FinJuego.h"
+#include "games/common/GuardaCapas.h"
+#include "games/common/Plazas.h"
 #include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Coroutine.h"
@@ -63,9 +67,8 @@ public:
     float bordeDerechoUltimo = 0;
     engine::Ref<engine::Camera> cameraMain;
 
-    // Single or not, and the level being played (the bots' speed reads them).
-    bool single = false;
-    int nivel = 1;
+    // Who plays: Single or not, humans, bots and the level (the bots' speed reads them).
+    Comun::Plazas plazas;
 
     // Seconds to survive at a Single level; the view's starting speed at a Single level.
     static float TiempoNivel(int nivel) { return 25.f + 5.f * float(nivel); }
@@ -94,11 +97,11 @@ public:
     float MaxPosXPlayerActivos() const;
 
     PlayerGravity* Jugador(int numPlayer) const;
-    bool EsHumano(int numPlayer) const { return numPlayer >= 0 && numPlayer < jugadoresDevice; }
+    bool EsHumano(int numPlayer) const { return plazas.EsHumano(numPlayer); }
+    bool single() const { return plazas.single; }
+    int nivel() const { return plazas.nivel; }
     // Whole seconds left to survive, rounded up.
     int SegundosRestantes() const;
-    // The remembered collision matrix is put back when the race goes.
-    std::array<int, 32> capasAnteriores{};
 
 private:
     engine::Routine CuentaAtras();
@@ -108,7 +111,9 @@ private:
     // The chain's state between the controller's fields and the shared steps.
     Comun::CadenaTramos Cadena() const;
     void GuardarCadena(const Comun::CadenaTramos& cadena);
-    bool capasCambiadas_ = false;
+    Comun::FinJuego fin_;
+    // The collision matrix as it was before the race set its own.
+    std::optional<Comun::GuardaCapas> capas_;
 };
 
 }  // namespace N027_GravityRun

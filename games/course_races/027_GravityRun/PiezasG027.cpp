@@ -18,9 +18,7 @@ using engine::Vector2;
 
 int PiezasG027::Capa(const char* nombre) { return engine::Layers::NameToLayer(nombre); }
 
-std::array<int, 32> PiezasG027::ConfigurarCapas() {
-    std::array<int, 32> anteriores{};
-    for (int capa = 0; capa < 32; ++capa) anteriores[size_t(capa)] = engine::Physics2D::GetLayerCollisionMask(capa);
+void PiezasG027::ConfigurarCapas() {
     const int pista = Capa(kCapaPista), jugadores = Capa(kCapaJugadores);
     const int sensor = Capa(kCapaSensor), disparadores = Capa(kCapaDisparadores);
     const int soporte = Capa(PlayerGravity::kCapaSoporte);
@@ -30,11 +28,6 @@ std::array<int, 32> PiezasG027::ConfigurarCapas() {
         jugadores, (1 << pista) | (1 << soporte) | (1 << sensor) | (1 << disparadores));
     engine::Physics2D::SetLayerCollisionMask(sensor, (1 << pista) | (1 << soporte) | (1 << jugadores));
     engine::Physics2D::SetLayerCollisionMask(disparadores, 1 << jugadores);
-    return anteriores;
-}
-
-void PiezasG027::RestaurarCapas(const std::array<int, 32>& mascaras) {
-    for (int capa = 0; capa < 32; ++capa) engine::Physics2D::SetLayerCollisionMask(capa, mascaras[size_t(capa)]);
 }
 
 Color PiezasG027::ColorPista() { return Color::FromBytes(64, 214, 196); }

@@ -1,7 +1,6 @@
 #pragma once
 // The building blocks of the race's scene: the collision layers, the floor and ceiling strips, the
 // obstacles, sprint pads and portals the section templates are made of, with their looks.
-#include <array>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -32,9 +31,8 @@ public:
     static constexpr float kBordeBanda = 4.f;
     static constexpr float kGrosorBanda = 1.f;
 
-    // Sets which of the race's layers collide; hands back the masks as they were.
-    static std::array<int, 32> ConfigurarCapas();
-    static void RestaurarCapas(const std::array<int, 32>& mascaras);
+    // Sets which of the race's layers collide (the controller keeps the matrix as it was).
+    static void ConfigurarCapas();
     static int Capa(const char* nombre);
 
     // An empty child at a place in its parent.

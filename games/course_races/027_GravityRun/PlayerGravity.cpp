@@ -68,7 +68,7 @@ void PlayerGravity::CalcularVelocidad() {
     const G027_GravityRun* juego = Juego();
     if (!juego) return;
     float factor = 1.1f;
-    if (bot) factor = juego->single ? 1.05f + 0.0018f * float(juego->nivel - 1) : 1.05f;
+    if (bot) factor = juego->single() ? 1.05f + 0.0018f * float(juego->nivel() - 1) : 1.05f;
     velocidad = juego->velocidadCamara * factor;
 }
 

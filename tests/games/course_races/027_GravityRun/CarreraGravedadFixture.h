@@ -7,7 +7,7 @@
 
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/course_races/027_GravityRun/BuildG027Scene.h"
 #include "games/course_races/027_GravityRun/G027_GravityRun.h"
 #include "games/course_races/027_GravityRun/PlayerGravity.h"
@@ -26,10 +26,10 @@ protected:
         GlobalesFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
         engine::SceneManager::Register("G027_GravityRun", BuildG027Scene);
-        Comun::MenuFinJuego::Establecer(&menu);
+        MenuFinJuego::Establecer(&menu);
     }
     void TearDown() override {
-        Comun::MenuFinJuego::Establecer(nullptr);
+        MenuFinJuego::Establecer(nullptr);
         GlobalesFixture::TearDown();
     }
 
@@ -73,7 +73,7 @@ protected:
     // Turned over: floor above.
     static bool Invertido(const PlayerGravity& jugador) { return jugador.SignoOrientacion() < 0; }
 
-    Comun::MenuFinJuegoRegistro menu;
+    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N027_GravityRun
