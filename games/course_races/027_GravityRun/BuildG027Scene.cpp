@@ -37,6 +37,10 @@ using P = PiezasG027;
 
 namespace {
 const Color kCielo = Color::FromBytes(22, 24, 58);
+// Beyond the band, where a runner falls off.
+const Color kVacio = Color::FromBytes(8, 8, 20);
+// The view shows the band with room above and below it for the seat buttons.
+constexpr float kTamanoVista = 8.5f;
 constexpr Vector2 kTamanoCuerpo{0.7f, 0.8f};
 
 engine::ClipSynth::Samples SonidoSprint() {
@@ -95,14 +99,15 @@ void ConstruirRobot(GameObject& raiz, const std::shared_ptr<engine::AnimatorCont
     raiz.AddComponent<PlayerGravity>();
 }
 
-// A starry strip one and a half views wide; the loop makes its twin.
+// A starry strip the height of the band and wider than the view; the loop makes its twin.
 void ConstruirFondo() {
     GameObject* fondo = GameObject::Create("Fondo");
     GameObject* cielo = GameObject::Create("Cielo", &fondo->transform());
     auto* azul = cielo->AddComponent<engine::SpriteRenderer>();
-    azul->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {28, 10}, kCielo);
+    azul->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {36, 10}, kCielo);
     azul->sortingLayerName = P::kOrdenFondo;
-    const Vector2 estrellas[] = {{-12, 2.5f}, {-8, -1.5f}, {-3, 3.1f}, {1, -2.6f}, {6, 1.2f}, {10, -0.5f}, {12.5f, 2.9f}};
+    const Vector2 estrellas[] = {{-16, 1.5f}, {-12, 2.5f}, {-8, -1.5f}, {-3, 3.1f}, {1, -2.6f},
+                                 {6, 1.2f}, {10, -0.5f}, {12.5f, 2.9f}, {15.5f, -2.2f}};
     for (Vector2 e : estrellas) P::Adorno(*cielo, "✨", 0.45f, e, P::kOrdenFondo, 1);
     P::Adorno(*cielo, "🪐", 1.6f, {-5.5f, 0.6f}, P::kOrdenFondo, 1);
     P::Adorno(*cielo, "🌙", 1.1f, {8.5f, 2.2f}, P::kOrdenFondo, 1);
@@ -179,7 +184,8 @@ void BuildG027Scene(engine::Scene& scene) {
     using namespace N027_GravityRun;
     const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {
         .controles = Comun::Controles::Botones,
-        .fondo = kCielo,
+        .tamanoCamara = kTamanoVista,
+        .fondo = kVacio,
         .sonidos = {{"G027_Sprint", SonidoSprint}},
     });
 

@@ -132,7 +132,7 @@ TEST_F(G027_GravityRunTest, ViewIsPulledToTheLeaderButNeverBack) {
     Jugador(1).transform().SetPosition({centro + 4.f, -3.5f, 0});
     StepFrames(1);
     EXPECT_NEAR(CamaraX(), Jugador(1).transform().position().x, 0.2f);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, CamaraX() - 8.889f, 0.01f);
+    EXPECT_NEAR(juego.bordeIzquierdoCamara, CamaraX() - (juego.bordeDerechoCamara - juego.bordeIzquierdoCamara) / 2, 0.01f);
 }
 
 TEST_F(G027_GravityRunTest, RemainingTimeIsRoundedUpAndTheLevelIsWonWhenItReachesZero) {
