@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -299,6 +300,24 @@ TEST_F(G011_WifiTest, TheServerKeepsTheLaneFrontAheadOfTheLeaderAFewDozenLanesAF
 // What a client process is told through its pipe: step, forge, report, quit.
 class Proceso {
 public:
+    Proceso() = default;
+    Proceso(Proceso&& otro) noexcept { *this = std::move(otro); }
+    Proceso& operator=(Proceso&& otro) noexcept {
+        std::swap(pid, otro.pid);
+        std::swap(orden, otro.orden);
+        std::swap(respuesta, otro.respuesta);
+        std::swap(leido, otro.leido);
+        return *this;
+    }
+    // A test that stops early does not leave its client running.
+    ~Proceso() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (orden >= 0) close(orden);
+        if (respuesta >= 0) close(respuesta);
+    }
     int pid = -1;
     int orden = -1;      // parent writes
     int respuesta = -1;  // parent reads
@@ -384,6 +403,7 @@ TEST_F(G011_WifiTest, AHostAndTwoClientsOnLoopback) {
         p.Enviar('q');
         int estado = -1;
         waitpid(p.pid, &estado, 0);
+        p.pid = -1;
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     };
 
