@@ -2,37 +2,15 @@
 
 #include <utility>
 
+#include "games/common/BordesVista.h"
+#include "platform/core/CopyObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Comun {
-
-engine::GameObject* BGScroll::ClonarImagen(const engine::GameObject& original, engine::Transform* padre) {
-    engine::GameObject* copia = engine::GameObject::Create(original.name, padre);
-    copia->tag = original.tag;
-    copia->layer = original.layer;
-    const engine::Transform& desde = original.transform();
-    copia->transform().SetLocalPosition(desde.localPosition());
-    copia->transform().SetLocalRotation(desde.localRotation());
-    copia->transform().SetLocalScale(desde.localScale());
-    for (const engine::SpriteRenderer* fuente : original.GetComponents<engine::SpriteRenderer>()) {
-        auto* destino = copia->AddComponent<engine::SpriteRenderer>();
-        destino->sprite = fuente->sprite;
-        destino->color = fuente->color;
-        destino->flipX = fuente->flipX;
-        destino->flipY = fuente->flipY;
-        destino->sortingLayerName = fuente->sortingLayerName;
-        destino->sortingOrder = fuente->sortingOrder;
-        destino->SetEnabled(fuente->enabled());
-    }
-    for (const engine::Transform* hijo : desde.children()) ClonarImagen(hijo->gameObject(), &copia->transform());
-    copia->SetActive(original.activeSelf());
-    return copia;
-}
-
-engine::Camera* BGScroll::Camara() const { return camara ? camara.Get() : engine::Camera::main(); }
 
 void BGScroll::Start() {
     engine::Transform* imagen = transform().GetChild(0);
@@ -41,22 +19,45 @@ void BGScroll::Start() {
         SetEnabled(false);
         return;
     }
-    engine::GameObject* copia = ClonarImagen(imagen->gameObject(), &transform());
     if (auto* sprite = imagen->gameObject().GetComponent<engine::SpriteRenderer>()) bounds = sprite->bounds();
-    copia->transform().SetPosition(copia->transform().position() + engine::Vector3(bounds.size().x, 0, 0));
+    if (Ancho() <= 0) {
+        engine::Log::Warning("BGScroll " + gameObject().name + ": the picture has no width to loop by");
+        SetEnabled(false);
+        return;
+    }
+    engine::GameObject* copia = engine::CopyObject(imagen->gameObject(), &transform());
+    const float paso = sentido == SentidoCadena::HaciaMasX ? Ancho() : -Ancho();
+    copia->transform().SetPosition(copia->transform().position() + engine::Vector3(paso, 0, 0));
     primero = &imagen->gameObject();
     segundo = copia;
 }
 
+std::optional<float> BGScroll::BordeVista() const {
+    if (borde) return borde();
+    const engine::Camera* vista = camara ? camara.Get() : engine::Camera::main();
+    if (!vista) return std::nullopt;
+    const BordesVista bordes = BordesVista::De(vista);
+    return sentido == SentidoCadena::HaciaMasX ? bordes.izquierdo : bordes.derecho;
+}
+
 void BGScroll::Update() {
-    engine::Camera* camaraVista = Camara();
-    if (!camaraVista || !primero || !segundo) return;
-    const float izquierda = camaraVista->ScreenToWorldPoint({0, 0, 0}).x;
-    engine::Transform& izquierdo = primero->transform();
-    if (izquierda > izquierdo.position().x + bounds.extents.x) {
-        izquierdo.SetPosition(izquierdo.position() + engine::Vector3(2.f * bounds.size().x, 0, 0));
-        std::swap(primero, segundo);
+    if (!primero || !segundo) return;
+    if (velocidad != 0) {
+        const float paso = velocidad * engine::Time::deltaTime();
+        primero->transform().Translate({paso, 0, 0}, engine::Space::Self);
+        segundo->transform().Translate({paso, 0, 0}, engine::Space::Self);
     }
+    const std::optional<float> bordeVista = BordeVista();
+    if (!bordeVista) return;
+    engine::Transform& atras = primero->transform();
+    const float ancho = Ancho(), x = atras.position().x;
+    const bool haciaMasX = sentido == SentidoCadena::HaciaMasX;
+    const bool pasado = haciaMasX ? *bordeVista > x + ancho / 2 + distanciaBorde
+                                  : *bordeVista < x - ancho / 2 - distanciaBorde;
+    if (!pasado) return;
+    atras.SetPosition(atras.position() + engine::Vector3(haciaMasX ? 2 * ancho : -2 * ancho, 0, 0));
+    std::swap(primero, segundo);
+    if (!lineaLog.empty()) engine::Log::Message(lineaLog);
 }
 
 }  // namespace Comun

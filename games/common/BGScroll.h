@@ -1,6 +1,20 @@
 #pragma once
-// An endless background from one picture for a view moving toward +x: two copies side by side, and
-// each time the view's left edge has passed the left copy, that copy jumps to the right of the other.
+// An endless background from one picture: two copies side by side, and each time the view's trailing
+// edge has passed the trailing copy, that copy jumps beyond the other (at most one jump a frame).
+// By default the view moves toward +x, the width is measured from the picture's sprite and the edge
+// is read from the main camera; a game sets the fields below for its own form:
+//  - sentido HaciaMenosX: the copy goes to the left and the view's right edge is followed;
+//  - anchoFijo: a tile width given by the scene instead of measured;
+//  - camara / borde: the view followed, or an edge the game keeps itself (nothing happens while
+//    it has none);
+//  - velocidad: the copies' own drift along their x in units per second (a view that stands still);
+//  - distanciaBorde: how far past the edge a copy must be before it jumps;
+//  - lineaLog: a line written to the log at each jump.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "games/common/CadenaTramos.h"
 #include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -14,23 +28,32 @@ namespace Comun {
 
 class BGScroll : public engine::Component {
 public:
-    // World box of the picture, measured when the scene starts (only its width is used).
+    // World box of the picture, measured when the scene starts (its width unless anchoFijo is set).
     engine::Bounds bounds;
+    // The trailing copy and the leading one.
     engine::Ref<engine::GameObject> primero;
     engine::Ref<engine::GameObject> segundo;
     // The view followed; the main camera when empty.
     engine::Ref<engine::Camera> camara;
 
+    SentidoCadena sentido = SentidoCadena::HaciaMasX;
+    float anchoFijo = 0;
+    std::function<std::optional<float>()> borde;
+    float velocidad = 0;
+    float distanciaBorde = 0;
+    std::string lineaLog;
+
     // Makes the second copy beside the picture (the object's only child).
     void Start() override;
-    // Moves the left copy over when the view has passed it; at most one jump a frame.
+    // Drifts the copies, then moves the trailing one over when the view has passed it.
     void Update() override;
 
-    // A copy of a picture object (its transform and sprites, children included) under `padre`.
-    static engine::GameObject* ClonarImagen(const engine::GameObject& original, engine::Transform* padre);
+    // The tile width in use.
+    float Ancho() const { return anchoFijo > 0 ? anchoFijo : bounds.size().x; }
 
 private:
-    engine::Camera* Camara() const;
+    // The view's trailing edge: left toward +x, right toward −x; none without a view.
+    std::optional<float> BordeVista() const;
 };
 
 }  // namespace Comun

@@ -7,6 +7,7 @@
 
 #include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
+#include "platform/core/Copyable.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Painter.h"
 
@@ -35,6 +36,13 @@ public:
 
     // Every renderer alive, in no particular order; valid only within one call.
     static const std::vector<Renderer*>& all();
+
+protected:
+    // The drawing order settings every kind shares, for the kinds' CopyTo.
+    void CopyRendererSettings(Renderer& to) const {
+        to.sortingLayerName = sortingLayerName;
+        to.sortingOrder = sortingOrder;
+    }
 
 private:
     uint64_t creationSerial_;

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Affine2D.h"
 
@@ -45,6 +46,16 @@ void SpriteRenderer::Draw(Painter& painter, const CameraView& view) const {
     const bool mirrorY = flipY != affine.mirrored();
 
     sprite.Paint(painter, center, pixels, degrees, tint, flipX, mirrorY);
+}
+
+Component* SpriteRenderer::CopyTo(GameObject& target) const {
+    auto* copy = target.AddComponent<SpriteRenderer>();
+    CopyRendererSettings(*copy);
+    copy->sprite = sprite;
+    copy->color = color;
+    copy->flipX = flipX;
+    copy->flipY = flipY;
+    return copy;
 }
 
 }  // namespace engine

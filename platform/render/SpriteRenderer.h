@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public Copyable {
 public:
     Sprite sprite;
     // Multiplies the sprite's own colour; alpha fades it.
@@ -17,6 +17,7 @@ public:
 
     Bounds bounds() const override;
     void Draw(Painter& painter, const CameraView& view) const override;
+    Component* CopyTo(GameObject& target) const override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Affine2D.h"
@@ -80,6 +81,16 @@ void TextMesh::Draw(Painter& painter, const CameraView& view) const {
     const float degrees = affine.mirrored() ? affine.degrees() + 180.f : affine.degrees();
     const Vector2 center = affine.origin + Vec2::Rotate(BlockCenter(block), degrees);
     painter.DrawText(text, view.WorldToPainter(center), block * pixelsPerUnit, degrees, pixelSize, color, alignment);
+}
+
+Component* TextMesh::CopyTo(GameObject& target) const {
+    auto* copy = target.AddComponent<TextMesh>();
+    CopyRendererSettings(*copy);
+    copy->text = text;
+    copy->size = size;
+    copy->color = color;
+    copy->alignment = alignment;
+    return copy;
 }
 
 }  // namespace engine

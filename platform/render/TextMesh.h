@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class TextMesh : public Renderer {
+class TextMesh : public Renderer, public Copyable {
 public:
     std::string text;
     // Line height in world units, before the transform's scale.
@@ -18,6 +18,7 @@ public:
 
     Bounds bounds() const override;
     void Draw(Painter& painter, const CameraView& view) const override;
+    Component* CopyTo(GameObject& target) const override;
 
 private:
     // Block size in world units (after scale); measured by the painter when there is one.

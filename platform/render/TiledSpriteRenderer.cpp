@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Affine2D.h"
 
@@ -58,6 +59,16 @@ void TiledSpriteRenderer::Draw(Painter& painter, const CameraView& view) const {
         }
     }
     painter.SetClip({0, 0}, {0, 0});
+}
+
+Component* TiledSpriteRenderer::CopyTo(GameObject& target) const {
+    auto* copy = target.AddComponent<TiledSpriteRenderer>();
+    CopyRendererSettings(*copy);
+    copy->sprite = sprite;
+    copy->size = size;
+    copy->color = color;
+    copy->material = material;
+    return copy;
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class TiledSpriteRenderer : public Renderer {
+class TiledSpriteRenderer : public Renderer, public Copyable {
 public:
     // The picture; it is stretched over one repetition, its own size and pivot are not used.
     Sprite sprite;
@@ -21,6 +21,7 @@ public:
 
     Bounds bounds() const override;
     void Draw(Painter& painter, const CameraView& view) const override;
+    Component* CopyTo(GameObject& target) const override;
 };
 
 }  // namespace engine

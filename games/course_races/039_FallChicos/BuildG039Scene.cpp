@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/controls/ControlJoystick.h"
+#include "games/common/BGScroll.h"
 #include "games/common/PreambuloEscena.h"
-#include "games/course_races/039_FallChicos/BGScroll.h"
 #include "games/course_races/039_FallChicos/Camara.h"
 #include "games/course_races/039_FallChicos/Cielo.h"
 #include "games/course_races/039_FallChicos/G039_FallChicos.h"
@@ -147,7 +147,7 @@ void ConstruirFondo() {
         blanco->sortingLayerName = P::kOrdenAgua;
         blanco->sortingOrder = 1;
     }
-    fondo->AddComponent<BGScroll>();
+    AgregarFondoCarrera(*fondo);
 }
 
 // The view's own pieces, under the main camera: the log of its edges, the clouds and the sky.
@@ -195,6 +195,18 @@ engine::Text* ConstruirCartel(engine::Transform& lienzo) {
 }
 }  // namespace
 
+Comun::BGScroll& AgregarFondoCarrera(GameObject& fondo) {
+    auto* scroll = fondo.AddComponent<Comun::BGScroll>();
+    scroll->sentido = Comun::SentidoCadena::HaciaMenosX;
+    scroll->anchoFijo = 32;
+    // The view's right edge as the controller keeps it.
+    scroll->borde = []() -> std::optional<float> {
+        if (const G039_FallChicos* juego = G039_FallChicos::instance.Get()) return juego->bordeDerechoCamara;
+        return std::nullopt;
+    };
+    return *scroll;
+}
+
 engine::TemplateRef PlantillaJugador(engine::Scene& escena) {
     Comun::RegistrarSonidos(Sonidos());
     auto controlador = ControladorJugador();
@@ -222,7 +234,7 @@ void BuildG039Scene(engine::Scene& scene) {
     GameObject* tramos = GameObject::Create("Tramos");
     GameObject* inicio = GameObject::Create("TramoInicio", &tramos->transform());
     TramosG039::ConstruirInicio(*inicio);
-    juego->tramosGO = tramos;
+    juego->cadena.tramosGO = tramos;
     juego->jugadoresGO = GameObject::Create("Jugadores");
 
     juego->listaTramos = TramosG039::Plantillas(scene);

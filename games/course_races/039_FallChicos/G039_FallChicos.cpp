@@ -121,15 +121,9 @@ void G039_FallChicos::Start() {
     dicNiveles = TablaNiveles();
     if (controlJoystick) controlJoystick->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
 
-    if (engine::Transform* inicio = tramosGO ? tramosGO->transform().GetChild(0) : nullptr) {
-        const engine::Bounds b = GetMaxBounds(inicio->gameObject());
-        const float x = inicio->position().x - b.center.x + (bordeDerechoCamara - b.extents.x);
-        inicio->SetPosition({x, 0, 0});
-        bordeIzquierdoUltimo = bordeIzquierdoPrimero = GetMaxBounds(inicio->gameObject()).min().x;
-    } else {
-        engine::Log::Warning("G039_FallChicos: no start section");
-        bordeIzquierdoUltimo = bordeIzquierdoPrimero = bordeDerechoCamara;
-    }
+    // The start section's right edge on the view's right edge.
+    cadena.sentido = Comun::SentidoCadena::HaciaMenosX;
+    cadena.Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
 
     velocidad = 5;
     CrearJugadores();
@@ -189,29 +183,19 @@ void G039_FallChicos::ColocarJugadores() {
     }
 }
 
-engine::Bounds G039_FallChicos::GetMaxBounds(engine::GameObject& go) { return Comun::CadenaTramos::GetMaxBounds(go); }
-
-void G039_FallChicos::ColocarTramo(engine::GameObject& go) {
-    Comun::CadenaTramos cadena;
-    cadena.sentido = Comun::SentidoCadena::HaciaMenosX;
-    cadena.bordeUltimo = bordeIzquierdoUltimo;
-    cadena.ColocarTramo(go);
-    bordeIzquierdoUltimo = cadena.bordeUltimo;
-}
-
 void G039_FallChicos::SpawnTramo() {
+    engine::GameObject* tramosGO = cadena.tramosGO.Get();
     if (posicionMeta == 0.f && tramosGO) {
         const std::vector<int>& lista = dicNiveles[nivel];
         if (indiceTramo < int(lista.size())) {
             const int entrada = std::abs(lista[size_t(indiceTramo)]);
             if (entrada >= 1 && entrada <= int(listaTramos.size()) && listaTramos[size_t(entrada - 1)]) {
-                ColocarTramo(*engine::Instantiate(*listaTramos[size_t(entrada - 1)], &tramosGO->transform()));
+                cadena.AnadirTramo(*listaTramos[size_t(entrada - 1)], false);
             } else {
                 engine::Log::Warning("G039_FallChicos: no section template " + std::to_string(entrada) + ", skipped");
             }
         } else if (tramoFinalGO) {
-            engine::GameObject* meta = engine::Instantiate(*tramoFinalGO, &tramosGO->transform());
-            ColocarTramo(*meta);
+            engine::GameObject* meta = cadena.AnadirTramo(*tramoFinalGO, false);
             posicionMeta = GetMaxBounds(*meta).max().x - TramosG039::kDistanciaMeta;
         } else if (indiceTramo == int(lista.size())) {
             engine::Log::Error("G039_FallChicos: no goal section template");
@@ -220,15 +204,9 @@ void G039_FallChicos::SpawnTramo() {
     indiceTramo++;
 }
 
-void G039_FallChicos::DestruirTramo() {
-    if (!tramosGO || tramosGO->transform().childCount() < 2) return;
-    engine::Destroy(&tramosGO->transform().GetChild(0)->gameObject());
-    bordeIzquierdoPrimero = GetMaxBounds(tramosGO->transform().GetChild(1)->gameObject()).min().x;
-}
-
 void G039_FallChicos::Update() {
     if (!jugando) return;
-    if (bordeIzquierdoUltimo > bordeIzquierdoCamara - 5.f || bordeIzquierdoUltimo > maxPosBots - 8.f) SpawnTramo();
+    if (cadena.bordeUltimo > bordeIzquierdoCamara - 5.f || cadena.bordeUltimo > maxPosBots - 8.f) SpawnTramo();
 }
 
 float G039_FallChicos::MaxPosXPlayerActivos() {
@@ -374,9 +352,9 @@ void G039_FallChicos::TraerAlCampo(PlayerFallChicos& jugador) {
     numeroMuertosTotales--;
     // The most advanced checkpoint short of the view's right edge, unless his own is already inside.
     const float limite = bordeDerechoCamara - 2.f;
-    if (jugador.puntoControl.x > limite && tramosGO) {
+    if (jugador.puntoControl.x > limite && cadena.tramosGO) {
         const PuntoControl* elegido = nullptr;
-        for (const PuntoControl* punto : tramosGO->GetComponentsInChildren<PuntoControl>()) {
+        for (const PuntoControl* punto : cadena.tramosGO->GetComponentsInChildren<PuntoControl>()) {
             const float x = punto->transform().position().x;
             if (x > limite || x < bordeIzquierdoCamara + 1.f || !punto->nodoPuntoControl) continue;
             if (!elegido || x > elegido->transform().position().x) elegido = punto;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/catalog/IJuegos.h"
+#include "games/common/CadenaTramos.h"
 #include "games/common/FinJuego.h"
 #include "games/common/GuardaCapas.h"
 #include "games/common/Plazas.h"
@@ -63,7 +64,6 @@ public:
     std::vector<engine::TemplateRef> listaTramos;
     engine::TemplateRef tramoFinalGO;
     engine::Ref<engine::Camera> cameraMain;
-    engine::Ref<engine::GameObject> tramosGO;
     engine::Ref<engine::GameObject> mensajePosicionGO;
     engine::Ref<engine::Text> textMensajePosicion;
     std::vector<engine::AudioClipRef> clipsAudio;
@@ -75,10 +75,9 @@ public:
     float posicionCamara = 0;
     float bordeIzquierdoCamara = 0;
     float bordeDerechoCamara = 0;
-    float bordeIzquierdoPrimero = 0;
-    // Left end of the course laid so far.
-    float bordeIzquierdoUltimo = 0;
-    int tramoMaximo = 0;
+    // The course, laid toward -x: its parent of the sections (tramosGO, child 0 the start section),
+    // its left end (bordeUltimo) and the left edge of its first section (bordePrimero).
+    Comun::CadenaTramos cadena;
     // Level -> sections in course order, as 1-based places in listaTramos.
     std::map<int, std::vector<int>> dicNiveles;
     int indiceTramo = 0;
@@ -120,10 +119,9 @@ public:
     void MostrarPosiciones();
     // Least x of the shown humans (+infinity when none); updates maxPosBots with the bots' least x.
     float MaxPosXPlayerActivos();
-    static engine::Bounds GetMaxBounds(engine::GameObject& go);
-    void ColocarTramo(engine::GameObject& go);
+    static engine::Bounds GetMaxBounds(const engine::GameObject& go) { return Comun::CadenaTramos::GetMaxBounds(go); }
+    // The level's next section (or the goal) at the course's left end.
     void SpawnTramo();
-    void DestruirTramo();
 
     bool EsHumano(int numPlayer) const { return plazas_.EsHumano(numPlayer); }
     // Who plays: the humans, the bots filling the field, the level.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "games/common/BGScroll.h"
 #include "platform/core/Screen.h"
@@ -37,13 +39,17 @@ protected:
         sprite->sprite.pivot = {pivoteX, 0.5f};
         sprite->sortingLayerName = "Fondo-9";
         auto* scroll = fondo->AddComponent<BGScroll>();
+        if (configurar) configurar(*scroll);
         StepFrames(1);
         return *scroll;
     }
+    // Applied to each background before its first frame.
+    std::function<void(BGScroll&)> configurar;
     void MoverCamara(float x) { camara->transform().SetPosition({x, 0, -10}); }
     float Izquierda() const { return camara->ScreenToWorldPoint({0, 0, 0}).x; }
 
     engine::Camera* camara = nullptr;
+    float bordeDado = 100;
 };
 
 TEST_F(BGScrollTest, SecondTileStandsOneWidthToTheRightWithTheSameLook) {
@@ -112,6 +118,72 @@ TEST_F(BGScrollTest, JumpIsTestedFromTheOriginSoAnOffCentrePictureJumpsEarly) {
     MoverCamara(10.5f - Izquierda());
     StepFrames(1);
     EXPECT_FLOAT_EQ(a->transform().position().x, 40);
+}
+
+TEST_F(BGScrollTest, TheFormsOfTheGamesAreSettingsOfTheSameLoop) {
+    // Each form on a still main camera (left edge -8.89, right edge 8.89), its picture 20 wide at x 0.
+    struct Caso {
+        const char* nombre;
+        std::function<void(BGScroll&)> ajustes;
+        float x0, x1;         // where the copies stand after the start
+        int frames;           // then this many frames (one has run already)
+        float edgeTrasFrames; // the supplied edge, when the form has one
+        float primeroX, segundoX;
+        bool registro;
+    };
+    const Caso casos[] = {
+        {"leftward with a fixed width, the copy to the left",
+         [](BGScroll& b) {
+             b.sentido = SentidoCadena::HaciaMenosX;
+             b.anchoFijo = 32;
+         },
+         0, -32, 1, NAN, 0, -32, false},
+        {"the edge supplied by the game: the right edge past the tile's left end",
+         [this](BGScroll& b) {
+             b.sentido = SentidoCadena::HaciaMenosX;
+             b.borde = [this]() -> std::optional<float> { return bordeDado; };
+         },
+         0, -20, 1, -10.5f, -20, -40, false},
+        {"no edge yet: nothing moves",
+         [](BGScroll& b) { b.borde = []() -> std::optional<float> { return std::nullopt; }; }, 0, 20, 30, NAN, 0,
+         20, false},
+        {"a still view with a drift toward -x and a log line",
+         [](BGScroll& b) {
+             b.velocidad = -4;
+             b.lineaLog = "Desplazar";
+         },
+         // 60 frames drift 4 units: the left tile's right end (10 - 4 = 6) is still in view.
+         0, 20, 59, NAN, -4, 16, false},
+        {"the drift carries the left tile out, it jumps ahead once",
+         [](BGScroll& b) {
+             b.velocidad = -4;
+             b.lineaLog = "Desplazar";
+         },
+         // After 5 s: 20 units drifted; it jumped when its right end passed -8.89.
+         0, 20, 299, NAN, 0, 20, true},
+        {"a copy must be this far past the edge before it jumps",
+         [](BGScroll& b) {
+             b.velocidad = -4;
+             b.distanciaBorde = 30;
+         },
+         0, 20, 299, NAN, -20, 0, false},
+    };
+    for (const Caso& c : casos) {
+        log.Clear();
+        bordeDado = 100;
+        configurar = c.ajustes;
+        BGScroll& fondo = Fondo(0);
+        // (A drifting form has drifted one frame by now.)
+        EXPECT_NEAR(fondo.primero->transform().position().x, c.x0, 0.1) << c.nombre;
+        EXPECT_NEAR(fondo.segundo->transform().position().x, c.x1, 0.1) << c.nombre;
+        if (!std::isnan(c.edgeTrasFrames)) bordeDado = c.edgeTrasFrames;
+        StepFrames(c.frames);
+        EXPECT_NEAR(fondo.primero->transform().position().x, c.primeroX, 1e-2) << c.nombre;
+        EXPECT_NEAR(fondo.segundo->transform().position().x, c.segundoX, 1e-2) << c.nombre;
+        EXPECT_EQ(log.Contains("Desplazar"), c.registro) << c.nombre;
+        engine::Destroy(&fondo.gameObject());
+        StepFrames(1);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // once the view's right edge has passed a tile.
 #include <gtest/gtest.h>
 
-#include "games/course_races/039_FallChicos/BGScroll.h"
+#include "games/common/BGScroll.h"
+#include "games/course_races/039_FallChicos/BuildG039Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/games/course_races/039_FallChicos/ControladorQuietoFixture.h"
 
@@ -11,34 +12,34 @@ namespace {
 
 class BGScrollCarreraTest : public ControladorQuietoFixture {
 protected:
-    BGScroll& Fondo() {
+    Comun::BGScroll& Fondo() {
         engine::GameObject* fondo = Make("Fondo");
         engine::GameObject* tile = Make("Agua", &fondo->transform());
         tile->AddComponent<engine::SpriteRenderer>()->sprite =
             engine::Sprite::Shape(engine::ShapeKind::Rectangle, {32, 14});
-        auto* scroll = fondo->AddComponent<BGScroll>();
+        Comun::BGScroll& scroll = AgregarFondoCarrera(*fondo);
         StepFrames(1);
-        return *scroll;
+        return scroll;
     }
     float X(const engine::Ref<engine::GameObject>& tile) { return tile->transform().position().x; }
 };
 
 TEST_F(BGScrollCarreraTest, TheCopyStandsOneTileToTheLeft) {
-    BGScroll& fondo = Fondo();
+    Comun::BGScroll& fondo = Fondo();
     EXPECT_FLOAT_EQ(X(fondo.primero), 0);
     EXPECT_FLOAT_EQ(X(fondo.segundo), -32);
     EXPECT_NE(fondo.segundo->GetComponent<engine::SpriteRenderer>(), nullptr);
 }
 
 TEST_F(BGScrollCarreraTest, AStillViewLeavesBothTilesWhereTheyAre) {
-    BGScroll& fondo = Fondo();
+    Comun::BGScroll& fondo = Fondo();
     StepFrames(120);
     EXPECT_FLOAT_EQ(X(fondo.primero), 0);
     EXPECT_FLOAT_EQ(X(fondo.segundo), -32);
 }
 
 TEST_F(BGScrollCarreraTest, ATileJumpsBeyondTheOtherOnceTheRightEdgeHasPassedIt) {
-    BGScroll& fondo = Fondo();
+    Comun::BGScroll& fondo = Fondo();
     engine::GameObject* derecho = fondo.primero.Get();
     juego->bordeDerechoCamara = -15.9f;  // still over the tile (its left edge is at -16)
     StepFrames(1);

@@ -82,7 +82,7 @@ TEST_F(G039_FallChicosTest, ARaceHas27RunnersOnAThreeColumnGrid) {
 
 TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
     G039_FallChicos& juego = Single(1);
-    engine::Transform& tramos = juego.tramosGO->transform();
+    engine::Transform& tramos = juego.cadena.tramosGO->transform();
     // Start section flush with the view's right edge.
     const engine::Bounds inicio = G039_FallChicos::GetMaxBounds(tramos.GetChild(0)->gameObject());
     EXPECT_NEAR(inicio.max().x, juego.bordeDerechoCamara, 1e-3);
@@ -106,7 +106,7 @@ TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
     }
     const engine::Bounds final = G039_FallChicos::GetMaxBounds(tramos.GetChild(7)->gameObject());
     EXPECT_FLOAT_EQ(juego.posicionMeta, final.max().x - TramosG039::kDistanciaMeta);
-    EXPECT_FLOAT_EQ(juego.bordeIzquierdoUltimo, final.min().x);
+    EXPECT_FLOAT_EQ(juego.cadena.bordeUltimo, final.min().x);
     StepFrames(30);
     EXPECT_EQ(tramos.childCount(), 8);
 }
@@ -114,8 +114,8 @@ TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
 TEST_F(G039_FallChicosTest, OnTheFirstFrameASectionIsAddedWhileTheEndIsRightOfMinusEight) {
     G039_FallChicos& juego = Single(1);
     // The start section reaches x 1.9; the first frame's Update had no bot position yet (0).
-    EXPECT_EQ(juego.tramosGO->transform().childCount(), 2);
-    EXPECT_LT(juego.bordeIzquierdoUltimo, 1.9f);
+    EXPECT_EQ(juego.cadena.tramosGO->transform().childCount(), 2);
+    EXPECT_LT(juego.cadena.bordeUltimo, 1.9f);
 }
 
 TEST_F(G039_FallChicosTest, SingleAHumanArrivingWithinTheCutWins) {
