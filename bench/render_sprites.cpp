@@ -1,4 +1,5 @@
-// Drawing cost of a busy frame: 2,000 sprites and 200 world texts into a 1280 x 720 offscreen target.
+// Drawing cost of a busy frame: 2,000 sprites and 200 world texts into a 1280 x 720 offscreen target,
+// up to the finished picture (goal: 4 ms a frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,6 +85,7 @@ void BM_DrawCrowdedFrame(benchmark::State& state) {
     }
     state.counters["sprites"] = kSprites;
     state.counters["texts"] = kTexts;
+    state.counters["goal_ms"] = 4;
 }
 BENCHMARK(BM_DrawCrowdedFrame)->Unit(benchmark::kMillisecond);
 

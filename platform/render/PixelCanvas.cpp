@@ -235,16 +235,18 @@ void PixelCanvas::FillGradientTriangle(const Vector2 corners[3], const Color col
     at0[1] = plane(colors[0].g, colors[1].g, colors[2].g, dx[1], dy[1]);
     at0[2] = plane(colors[0].b, colors[1].b, colors[2].b, dx[2], dy[2]);
     at0[3] = plane(colors[0].a, colors[1].a, colors[2].a, dx[3], dy[3]);
+    const PixelLayout layout = layout_;
     ScanConvert(shape, area.Intersect(whole()), [&](int y, int from, int to) {
         uint32_t* pixels = row(y);
         const float py = float(y) + 0.5f;
+        auto byte = [](float v) { return uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
         for (int x = from; x < to; ++x) {
             const float px = float(x) + 0.5f;
-            const Color color{at0[0] + dx[0] * px + dy[0] * py, at0[1] + dx[1] * px + dy[1] * py,
-                              at0[2] + dx[2] * px + dy[2] * py, at0[3] + dx[3] * px + dy[3] * py};
-            const uint32_t alpha = color.aByte();
+            const uint32_t alpha = byte(at0[3] + dx[3] * px + dy[3] * py);
             if (alpha == 0) continue;
-            pixels[x] = Over(pixels[x], layout_.PackPremultiplied(color), 255u - alpha);
+            auto premultiplied = [&](int c) { return (byte(at0[c] + dx[c] * px + dy[c] * py) * alpha + 127) / 255; };
+            const uint32_t colour = layout.Pack(premultiplied(0), premultiplied(1), premultiplied(2), alpha);
+            pixels[x] = Over(pixels[x], colour, 255u - alpha);
         }
     });
 }

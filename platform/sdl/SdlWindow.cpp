@@ -77,6 +77,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         if (!self->OpenSurface()) {
             self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
             if (!self->OpenRenderer(options)) return nullptr;
+        } else {
+            Log::Message("No graphics card: drawing in software into the window");
         }
     } else if (!self->OpenRenderer(options)) {
         return nullptr;

@@ -30,6 +30,7 @@ TEST(AppRun, HeadlessScenesRunAndMistakesExitTwo) {
     EXPECT_EQ(RunProgram({"--headless", "--scene", "PruebaMarco", "--frames", "5", "--seed", "1", "--data-dir", data}), 0);
     EXPECT_EQ(RunProgram({"--headless", "--scene", "NoSuchScene", "--data-dir", data}), 2);
     EXPECT_EQ(RunProgram({"--headless", "--frames", "many"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--frame-log", "f.txt", "--data-dir", data}), 2) << "frame times are for windows";
     EXPECT_EQ(RunProgram({"--headless", "--scene", "PruebaMarco", "--mode", "single", "--players", "3",
                           "--data-dir", data}),
               2);

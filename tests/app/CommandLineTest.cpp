@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto result = ParseCommandLine({"--headless", "--scene", "G039_FallChicos", "--frames", "600", "--seed",
                                           "7", "--mode", "device", "--players", "2", "--bots", "3", "--level", "4",
                                           "--script", "s.jsonl", "--screenshot", "a.png", "--data-dir", "/tmp/d",
-                                          "--keep-running"});
+                                          "--keep-running", "--frame-log", "f.txt"});
     ASSERT_EQ(result.error, "");
     const Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.script, "s.jsonl");
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.frameLog, "f.txt");
 }
 
 TEST(CommandLine, MalformedOptionsNameWhatIsWrong) {

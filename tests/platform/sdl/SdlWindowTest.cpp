@@ -3,9 +3,15 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/core/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
 using engine::Input;
@@ -58,6 +64,15 @@ protected:
         Input::BeginFrame();
         return quit;
     }
+    // The colour the window shows at a window pixel, as R, G, B.
+    std::array<int, 3> Shown(int x, int y) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window->sdlWindow());
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
     static void ExpectNear(Vector2 actual, Vector2 expected) {
         EXPECT_NEAR(actual.x, expected.x, 1.f);
         EXPECT_NEAR(actual.y, expected.y, 1.f);
@@ -77,6 +92,63 @@ TEST_F(SdlWindowTest, OpensAtTheDrawingSize) {
     EXPECT_EQ(pixels[0], 255);
     EXPECT_EQ(pixels[1], 0);
     window->Present();
+}
+
+TEST_F(SdlWindowTest, WithoutAGraphicsCardItDrawsIntoTheWindowsOwnSurface) {
+    // The display-less driver has only SDL's software renderer.
+    ASSERT_TRUE(window->drawsInSoftware());
+    NextFrame();
+    window->painter().Clear(engine::Color::blue());
+    window->painter().FillShape({}, {640, 360}, {200, 100}, 0, engine::Color::red());
+    window->Present();
+    EXPECT_EQ(Shown(640, 360), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Shown(10, 10), (std::array<int, 3>{0, 0, 255}));
+
+    // A square window: the picture scaled between black bars.
+    SDL_SetWindowSize(window->sdlWindow(), 640, 640);
+    NextFrame();
+    window->painter().Clear(engine::Color::blue());
+    window->painter().FillShape({}, {640, 360}, {200, 100}, 0, engine::Color::red());
+    window->Present();
+    EXPECT_EQ(Shown(320, 20), (std::array<int, 3>{0, 0, 0})) << "bar above the picture";
+    EXPECT_EQ(Shown(10, 320), (std::array<int, 3>{0, 0, 255})) << "picture's edge";
+    EXPECT_EQ(Shown(320, 320), (std::array<int, 3>{255, 0, 0})) << "picture's middle";
+    EXPECT_EQ(window->painter().ReadPixels()[size_t(360 * 1280 + 640) * 4], 255) << "read at the drawing size";
+}
+
+TEST_F(SdlWindowTest, FrameLogHoldsOneTimeAFrame) {
+    window.reset();
+    const auto path = std::filesystem::path(testing::TempDir()) / "frames.txt";
+    SdlWindow::Options options;
+    options.frameLogPath = path.string();
+    options.vsync = false;
+    window = SdlWindow::Open(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->frameLogReady());
+    for (int frame = 0; frame < 3; ++frame) {
+        NextFrame();
+        window->painter().Clear(engine::Color::black());
+        window->Present();
+    }
+    window.reset();
+    std::ifstream log(path);
+    std::string line;
+    int frames = 0;
+    while (std::getline(log, line)) {
+        if (line.rfind("#", 0) == 0) continue;
+        const double milliseconds = std::stod(line);
+        EXPECT_GE(milliseconds, 0.0);
+        EXPECT_LT(milliseconds, 10000.0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+
+    engine::LogCapture capture;
+    options.frameLogPath = "/nonexistent-folder/frames.txt";
+    window = SdlWindow::Open(options);
+    ASSERT_NE(window, nullptr) << "the window still opens";
+    EXPECT_FALSE(window->frameLogReady());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
 }
 
 TEST_F(SdlWindowTest, MouseActsAsFingerZeroWithYUp) {
