@@ -20,7 +20,6 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -74,39 +73,36 @@ void G027_GravityRun::CalcularBordesCamara() {
     bordeDerechoCamara = bordes.derecho;
 }
 
-Comun::CadenaTramos G027_GravityRun::Cadena() const {
-    Comun::CadenaTramos cadena;
-    cadena.margenSpawn = 10;
-    cadena.margenDestruir = 20;
-    cadena.listaTramos = listaTramos;
-    cadena.tramoMaximo = tramoMaximo;
-    cadena.tramosGO = tramosGO;
-    cadena.bordeUltimo = bordeDerechoUltimo;
-    cadena.bordePrimero = bordeDerechoPrimero;
-    return cadena;
+Comun::CadenaTramos& G027_GravityRun::Cadena() {
+    // The chain works on the controller's own fields: the templates, the cap and the two edges.
+    cadena_.margenSpawn = 10;
+    cadena_.margenDestruir = 20;
+    if (cadena_.listaTramos != listaTramos) cadena_.listaTramos = listaTramos;
+    cadena_.tramoMaximo = tramoMaximo;
+    cadena_.tramosGO = tramosGO;
+    cadena_.bordeUltimo = bordeDerechoUltimo;
+    cadena_.bordePrimero = bordeDerechoPrimero;
+    return cadena_;
 }
 
-void G027_GravityRun::GuardarCadena(const Comun::CadenaTramos& cadena) {
-    bordeDerechoUltimo = cadena.bordeUltimo;
-    bordeDerechoPrimero = cadena.bordePrimero;
+void G027_GravityRun::GuardarCadena() {
+    bordeDerechoUltimo = cadena_.bordeUltimo;
+    bordeDerechoPrimero = cadena_.bordePrimero;
 }
 
 void G027_GravityRun::ColocarTramo(engine::GameObject& go) {
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.ColocarTramo(go);
-    GuardarCadena(cadena);
+    Cadena().ColocarTramo(go);
+    GuardarCadena();
 }
 
 void G027_GravityRun::SpawnTramo() {
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.SpawnTramo();
-    GuardarCadena(cadena);
+    Cadena().SpawnTramo();
+    GuardarCadena();
 }
 
 void G027_GravityRun::DestruirTramo() {
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.DestruirTramo();
-    GuardarCadena(cadena);
+    Cadena().DestruirTramo();
+    GuardarCadena();
 }
 
 float G027_GravityRun::MaxPosXPlayerActivos() const {
@@ -121,9 +117,8 @@ void G027_GravityRun::Start() {
         controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
     }
     CalcularBordesCamara();
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
-    GuardarCadena(cadena);
+    Cadena().Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
+    GuardarCadena();
 
     CrearJugadores();
     ColocarJugadores();
@@ -212,9 +207,8 @@ void G027_GravityRun::Update() {
             return;
         }
     }
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.Actualizar(bordeIzquierdoCamara, bordeDerechoCamara);
-    GuardarCadena(cadena);
+    Cadena().Actualizar(bordeIzquierdoCamara, bordeDerechoCamara);
+    GuardarCadena();
 }
 
 void G027_GravityRun::FixedUpdate() {

@@ -108,9 +108,10 @@ private:
     engine::Routine AumentoVelocidad();
     void CalcularBordesCamara();
     engine::Camera* Camara() const;
-    // The chain's state between the controller's fields and the shared steps.
-    Comun::CadenaTramos Cadena() const;
-    void GuardarCadena(const Comun::CadenaTramos& cadena);
+    // The shared chain steps, loaded with the controller's fields; GuardarCadena writes the edges back.
+    Comun::CadenaTramos& Cadena();
+    void GuardarCadena();
+    Comun::CadenaTramos cadena_;
     Comun::FinJuego fin_;
     // The collision matrix as it was before the race set its own.
     std::optional<Comun::GuardaCapas> capas_;
