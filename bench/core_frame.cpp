@@ -1,4 +1,5 @@
-// The frame loop's cost per component, and one Instantiate + Destroy of a ten-object template.
+// The frame loop's cost per component (goal: at most 10 ns per component per frame with 3,000 components),
+// and one Instantiate + Destroy of a ten-object template.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"

@@ -1,6 +1,7 @@
 // One fixed physics step of a crowded scene (1,000 dynamic circles in a closed box, 200 kinematic triggers
-// moving through them) through our layer, against the same world driven through b2World directly.
-// Prints the ratio of the two at the end.
+// moving through them) through our layer, against the same world driven through b2World directly; then the
+// same with a listener on every body (our component with every contact hook, Box2D's contact listener).
+// Prints the ratios at the end; the goal with listeners is at most 1.3.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -16,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -67,9 +69,18 @@ bool Bounce(b2Vec2 p, b2Vec2& v) {
     return turnX || turnY;
 }
 
+// Box2D's own contact listener, counting what it is told.
+class CountingListener : public b2ContactListener {
+public:
+    void BeginContact(b2Contact*) override { ++calls; }
+    void EndContact(b2Contact*) override { ++calls; }
+    long calls = 0;
+};
+
 class RawWorld {
 public:
-    explicit RawWorld(const Layout& layout) : world_({0, -9.81f}) {
+    RawWorld(const Layout& layout, bool listen) : world_({0, -9.81f}) {
+        if (listen) world_.SetContactListener(&listener_);
         for (const Wall& wall : kWalls) {
             b2BodyDef def;
             def.position = wall.centre;
@@ -118,13 +129,33 @@ public:
     }
 
 private:
+    CountingListener listener_;
     b2World world_;
     std::vector<b2Body*> triggers_;
 };
 
+// A game's component listening to every contact and trigger of its object.
+class ContactCounter : public engine::Component {
+public:
+    void OnCollisionEnter2D(const engine::Collision2D& c) override { Count(c); }
+    void OnCollisionStay2D(const engine::Collision2D& c) override { Count(c); }
+    void OnCollisionExit2D(const engine::Collision2D& c) override { Count(c); }
+    void OnTriggerEnter2D(engine::Collider2D&) override { ++calls; }
+    void OnTriggerStay2D(engine::Collider2D&) override { ++calls; }
+    void OnTriggerExit2D(engine::Collider2D&) override { ++calls; }
+    long calls = 0;
+    long others = 0;
+
+private:
+    void Count(const engine::Collision2D& c) {
+        ++calls;
+        others += c.gameObject != nullptr;
+    }
+};
+
 class OurScene {
 public:
-    explicit OurScene(const Layout& layout) {
+    OurScene(const Layout& layout, bool listen) {
         using namespace engine;
         Engine::Reset();
         Physics2D::Install();
@@ -140,6 +171,7 @@ public:
             object->transform().SetPosition({p.x, p.y, 0});
             object->AddComponent<Rigidbody2D>();
             object->AddComponent<CircleCollider2D>()->SetRadius(kRadius);
+            if (listen) object->AddComponent<ContactCounter>();
         }
         for (size_t i = 0; i < layout.triggers.size(); ++i) {
             GameObject* object = GameObject::Create("Trigger");
@@ -149,6 +181,7 @@ public:
             body->SetVelocity({layout.velocities[i].x, layout.velocities[i].y});
             auto* box = object->AddComponent<BoxCollider2D>();
             box->SetIsTrigger(true);
+            if (listen) object->AddComponent<ContactCounter>();
             triggers_.push_back(body);
         }
     }
@@ -166,18 +199,37 @@ private:
 };
 
 void BM_RawBox2D(benchmark::State& state) {
-    RawWorld world(MakeLayout());
+    RawWorld world(MakeLayout(), false);
     for (int i = 0; i < kWarmUpSteps; ++i) world.Step();
     for (auto _ : state) world.Step();
 }
 BENCHMARK(BM_RawBox2D)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
 
 void BM_OurLayer(benchmark::State& state) {
-    OurScene scene(MakeLayout());
+    OurScene scene(MakeLayout(), false);
     for (int i = 0; i < kWarmUpSteps; ++i) scene.Step();
     for (auto _ : state) scene.Step();
 }
 BENCHMARK(BM_OurLayer)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
+
+void BM_RawBox2DWithListener(benchmark::State& state) {
+    RawWorld world(MakeLayout(), true);
+    for (int i = 0; i < kWarmUpSteps; ++i) world.Step();
+    for (auto _ : state) world.Step();
+}
+BENCHMARK(BM_RawBox2DWithListener)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
+
+void BM_OurLayerWithListeners(benchmark::State& state) {
+    OurScene scene(MakeLayout(), true);
+    for (int i = 0; i < kWarmUpSteps; ++i) scene.Step();
+    long before = 0;
+    for (auto* counter : engine::Engine::FindObjectsOfType<ContactCounter>()) before += counter->calls;
+    for (auto _ : state) scene.Step();
+    long after = 0;
+    for (auto* counter : engine::Engine::FindObjectsOfType<ContactCounter>()) after += counter->calls;
+    state.counters["callbacks_per_step"] = double(after - before) / double(state.iterations());
+}
+BENCHMARK(BM_OurLayerWithListeners)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
 
 // Console output as usual, plus the times kept to print our layer's cost relative to raw Box2D.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -204,6 +256,10 @@ int main(int argc, char** argv) {
     };
     const double raw = best("BM_RawBox2D"), ours = best("BM_OurLayer");
     if (raw > 0 && ours > 0) std::printf("our layer / raw Box2D per fixed step: %.3f\n", ours / raw);
+    const double rawListening = best("BM_RawBox2DWithListener"), oursListening = best("BM_OurLayerWithListeners");
+    if (rawListening > 0 && oursListening > 0)
+        std::printf("with a listener on every body, our layer / raw Box2D: %.3f (goal <= 1.3)\n",
+                    oursListening / rawListening);
     benchmark::Shutdown();
     return 0;
 }

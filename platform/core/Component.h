@@ -1,9 +1,11 @@
 #pragma once
 // Base of every behaviour attached to a game object: lifecycle hooks, routines and delayed calls.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Coroutine.h"
@@ -93,6 +95,24 @@ public:
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }
 
+    // The per-frame and contact hooks a component's class overrides; the frame loop and contact delivery
+    // call only those. A component attached without its type known counts as overriding all of them.
+    enum Hook : uint16_t {
+        kFixedUpdate = 1 << 0,
+        kUpdate = 1 << 1,
+        kLateUpdate = 1 << 2,
+        kCollisionEnter = 1 << 3,
+        kCollisionStay = 1 << 4,
+        kCollisionExit = 1 << 5,
+        kTriggerEnter = 1 << 6,
+        kTriggerStay = 1 << 7,
+        kTriggerExit = 1 << 8,
+        kFrameHooks = kFixedUpdate | kUpdate | kLateUpdate,
+        kAllHooks = 0x1ff,
+    };
+    uint16_t hooks() const { return hooks_; }
+    template <class T> static constexpr uint16_t HooksOf();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -132,7 +152,31 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
-    size_t updateIndex_ = SIZE_MAX;
+    uint16_t hooks_ = kAllHooks;
+    // Where this component sits in the frame loop's list of each per-frame hook it overrides.
+    uint32_t hookSlots_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
+
+// Naming a hook through T finds Component's own unless T (or a base between) overrides it; a name that does
+// not resolve to one function (overloads, access) counts as overridden.
+template <class T> constexpr uint16_t Component::HooksOf() {
+    using Frame = void (Component::*)();
+    using Contact = void (Component::*)(const Collision2D&);
+    using Trigger = void (Component::*)(Collider2D&);
+    uint16_t bits = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Frame>; }) bits |= kFixedUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Frame>; }) bits |= kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Frame>; }) bits |= kLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), Contact>; })
+        bits |= kCollisionEnter;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), Contact>; })
+        bits |= kCollisionStay;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), Contact>; })
+        bits |= kCollisionExit;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>; }) bits |= kTriggerEnter;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; }) bits |= kTriggerStay;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; }) bits |= kTriggerExit;
+    return bits;
+}
 
 }  // namespace engine

@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 struct EngineState {
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> updatables;
-    bool updatablesHaveGaps = false;
+    // One list per per-frame hook (FixedUpdate, Update, LateUpdate) of the components whose class overrides it;
+    // a destroyed component leaves a null until the end of the frame.
+    std::vector<Component*> hookLists[3];
+    bool hookListsHaveGaps = false;
     std::vector<Ref<Component>> pendingAwake;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<GameObject>> destroyQueue;
@@ -89,10 +91,17 @@ void Engine::Guard(const char* what, Component* component, void (Component::*hoo
 
 void Engine::Adopt(std::unique_ptr<GameObject> object) { State().objects.push_back(std::move(object)); }
 
+namespace {
+constexpr uint16_t kListHooks[3] = {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+}  // namespace
+
 void Engine::Register(Component* component) {
     auto& state = State();
-    component->updateIndex_ = state.updatables.size();
-    state.updatables.push_back(component);
+    for (size_t h = 0; h < 3; ++h) {
+        if (!(component->hooks_ & kListHooks[h])) continue;
+        component->hookSlots_[h] = uint32_t(state.hookLists[h].size());
+        state.hookLists[h].push_back(component);
+    }
     state.pendingStart.emplace_back(component);
     if (state.buildDepth > 0) {
         state.pendingAwake.emplace_back(component);
@@ -218,19 +227,45 @@ void Engine::RunPendingStarts() {
 }
 
 namespace {
-template <class Hook>
-void ForEachUpdatable(Hook hook) {
-    auto& list = State().updatables;
+// Calls one per-frame hook on every live component of its list. One try block covers the whole loop: after
+// a throw the failure is logged and the loop resumes at the next index. Components added meanwhile wait
+// for the next frame.
+template <void (Component::*Hook)()>
+void RunFrameHook(std::vector<Component*>& list, const char* what) {
     const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c || !c->enabled() || !c->hasStarted() || c->isPendingDestroy() ||
-            !c->gameObject().activeInHierarchy())
-            continue;
-        hook(c);
+    size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i) {
+                Component* c = list[i];
+                if (!c || !c->enabled() || !c->hasStarted() || c->isPendingDestroy() ||
+                    !c->gameObject().activeInHierarchy())
+                    continue;
+                (c->*Hook)();
+            }
+        } catch (const std::exception& e) {
+            Log::Error(std::string(what) + " of '" + list[i]->gameObject().name + "' failed: " + e.what());
+            ++i;
+        } catch (...) {
+            Log::Error(std::string(what) + " of '" + list[i]->gameObject().name + "' failed");
+            ++i;
+        }
     }
 }
 }  // namespace
+
+void Engine::Unlist(Component* component) {
+    auto& state = State();
+    for (size_t h = 0; h < 3; ++h) {
+        const uint32_t slot = component->hookSlots_[h];
+        auto& list = state.hookLists[h];
+        if (slot < list.size() && list[slot] == component) {
+            list[slot] = nullptr;
+            state.hookListsHaveGaps = true;
+        }
+        component->hookSlots_[h] = UINT32_MAX;
+    }
+}
 
 void Engine::DestroyNow(GameObject* object) {
     auto& state = State();
@@ -256,14 +291,8 @@ void Engine::DestroyNow(GameObject* object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform()), siblings.end());
         object->transform().parent_ = nullptr;
     }
-    for (GameObject* o : subtree) {
-        for (auto& c : o->components_) {
-            if (c->updateIndex_ < state.updatables.size() && state.updatables[c->updateIndex_] == c.get()) {
-                state.updatables[c->updateIndex_] = nullptr;
-                state.updatablesHaveGaps = true;
-            }
-        }
-    }
+    for (GameObject* o : subtree)
+        for (auto& c : o->components_) Unlist(c.get());
     std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::vector<std::unique_ptr<GameObject>> freed;
     auto& objects = state.objects;
@@ -293,10 +322,7 @@ void Engine::FlushDestroys() {
             }
             RoutineScheduler::StopAll(c);
             if (c->awoken_) Guard("OnDestroy", c, &Component::OnDestroy);
-            if (c->updateIndex_ < state.updatables.size() && state.updatables[c->updateIndex_] == c) {
-                state.updatables[c->updateIndex_] = nullptr;
-                state.updatablesHaveGaps = true;
-            }
+            Unlist(c);
             auto& list = c->gameObject().components_;
             std::unique_ptr<Component> freed;
             for (auto it = list.begin(); it != list.end(); ++it) {
@@ -312,11 +338,13 @@ void Engine::FlushDestroys() {
         for (auto& ref : objects)
             if (GameObject* o = ref.Get()) DestroyNow(o);
     }
-    if (state.updatablesHaveGaps) {
-        auto& list = state.updatables;
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-        for (size_t i = 0; i < list.size(); ++i) list[i]->updateIndex_ = i;
-        state.updatablesHaveGaps = false;
+    if (state.hookListsHaveGaps) {
+        for (size_t h = 0; h < 3; ++h) {
+            auto& list = state.hookLists[h];
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = uint32_t(i);
+        }
+        state.hookListsHaveGaps = false;
     }
     RoutineScheduler::Sweep();
 }
@@ -381,7 +409,7 @@ void Engine::Tick(float realDeltaSeconds) {
     while (step > 0 && Time::accumulator_ + 1e-9 >= step && steps < 8) {
         Time::inFixedStep_ = true;
         Time::fixedTime_ += step;
-        ForEachUpdatable([](Component* c) { Guard("FixedUpdate", c, &Component::FixedUpdate); });
+        RunFrameHook<&Component::FixedUpdate>(State().hookLists[0], "FixedUpdate");
         EachSystem("FixedStep", [](EngineSystem& system) { system.FixedStep(); });
         RoutineScheduler::ResumeDue(WaitKind::FixedStep);
         Time::inFixedStep_ = false;
@@ -392,10 +420,10 @@ void Engine::Tick(float realDeltaSeconds) {
     if (Time::accumulator_ < 0) Time::accumulator_ = 0;
 
     RunPendingStarts();
-    ForEachUpdatable([](Component* c) { Guard("Update", c, &Component::Update); });
+    RunFrameHook<&Component::Update>(State().hookLists[1], "Update");
     RoutineScheduler::ResumeDue(WaitKind::NextFrame);
     DelayedCalls::FireDue();
-    ForEachUpdatable([](Component* c) { Guard("LateUpdate", c, &Component::LateUpdate); });
+    RunFrameHook<&Component::LateUpdate>(State().hookLists[2], "LateUpdate");
     EachSystem("Render", [](EngineSystem& system) { system.Render(); });
     RoutineScheduler::ResumeDue(WaitKind::EndOfFrame);
     EachSystem("EndFrame", [](EngineSystem& system) { system.EndFrame(); });

@@ -68,6 +68,7 @@ private:
     static std::vector<std::shared_ptr<EngineSystem>>& systems();
     static void Adopt(std::unique_ptr<GameObject> object);
     static void Register(Component* component);
+    static void Unlist(Component* component);
     static void AwakeAndEnable(Component* component);
     static void RunPendingStarts();
     static void FlushDestroys();

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
 
 class Object;
 
-// Slot table behind every handle: a handle matches a slot only while its generation does.
+// Slot table behind every handle: a handle matches a slot only while its generation does. The table is an
+// inline static so that a handle's lookup compiles to two loads and a compare.
 class ObjectRegistry {
 public:
     struct Slot {
@@ -19,20 +21,25 @@ public:
     static uint32_t Acquire(Object* object);
     static void Release(uint32_t index);
     static Object* Lookup(uint32_t index, uint32_t generation) {
-        if (index >= slots().size()) return nullptr;
-        const Slot& slot = slots()[index];
+        if (index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[index];
         return slot.generation == generation ? slot.object : nullptr;
     }
-    static uint32_t GenerationOf(uint32_t index) { return slots()[index].generation; }
-    static size_t LiveCount();
+    static uint32_t GenerationOf(uint32_t index) { return slots_[index].generation; }
+    static size_t LiveCount() { return slots_.size() - freeSlots_.size(); }
     // Counts objects made and freed; modules compare it to see when any component list may have changed.
     static uint64_t changeCount() { return changeCount_; }
 
 private:
-    static std::vector<Slot>& slots();
-    static std::vector<uint32_t>& freeSlots();
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<uint32_t> freeSlots_;
     static inline uint64_t changeCount_ = 0;
 };
+
+namespace detail {
+// Logs the handle's type and stops the program: a dead handle was dereferenced (checked builds only).
+[[noreturn]] void DeadRefDereferenced(const char* mangledTypeName);
+}  // namespace detail
 
 class Object {
 public:
@@ -78,8 +85,10 @@ public:
     template <class U>
     Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
 
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Dereferencing an empty handle is a programming error: checked builds (debug and tests) say which type
+    // and stop there instead of reading through null.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
@@ -87,6 +96,14 @@ public:
     void Reset() { *this = Ref(); }
 
 private:
+    T* Live() const {
+        T* object = Get();
+#ifdef PG_CHECKED_REFS
+        if (!object) detail::DeadRefDereferenced(typeid(T).name());
+#endif
+        return object;
+    }
+
     uint32_t index_ = UINT32_MAX;
     uint32_t generation_ = 0;
 };

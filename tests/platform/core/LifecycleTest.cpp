@@ -146,13 +146,20 @@ public:
 }  // namespace
 
 TEST_F(LifecycleTest, ExceptionsAreLoggedAndTheFrameGoesOn) {
+    // Failures first, between and last: the loop goes on after each one, every frame.
     Make("Bad")->AddComponent<Thrower>();
     Make("Good")->AddComponent<Recorder>();
+    Make("Bad")->AddComponent<Thrower>();
+    Make("Bad")->AddComponent<Thrower>();
+    Make("Good")->AddComponent<Recorder>();
+    Make("Bad")->AddComponent<Thrower>();
     auto system = std::make_shared<ThrowingSystem>();
     Engine::AddSystem(system);
     StepFrames(2);
     Engine::RemoveSystem(system.get());
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 2);
-    EXPECT_TRUE(log.Contains("broken update"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Update"), 4);
+    int failures = 0;
+    for (const auto& entry : log.entries()) failures += entry.text.find("Update of 'Bad' failed: broken update") == 0;
+    EXPECT_EQ(failures, 8);
     EXPECT_TRUE(log.Contains("broken drawing"));
 }
