@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "shell/menus/MenuJuegos.h"
 #include "tests/games/course_races/027_GravityRun/CarreraGravedadFixture.h"
 
 namespace N027_GravityRun {
@@ -260,6 +261,29 @@ TEST_F(G027_GravityRunTest, BotsSurviveLevelOneForItsFullTime) {
         EXPECT_EQ(menu.ultimoMuerto, false);
         for (int n = 0; n < 6; ++n) EXPECT_TRUE(Jugador(n).gameObject().activeSelf()) << "runner " << n;
     }
+}
+
+// The headless report of a run: the shell's end menu writes one line; the same seed gives the same line.
+TEST_F(G027_GravityRunTest, AHeadlessRunEndsWithTheSameStandingsLineForTheSameSeed) {
+    std::vector<std::string> lineas;
+    for (int vez = 0; vez < 2; ++vez) {
+        // Each run as a fresh program: clocks, frame count and generator from the start.
+        if (vez > 0) {
+            TearDown();
+            SetUp();
+        }
+        MenuFinJuego::Establecer(nullptr);
+        shell::MenuJuegos::SetHeadlessReport(true, true);
+        engine::Random::InitState(77);
+        G027_GravityRun& juego = Device(3, 3);
+        testing::internal::CaptureStdout();
+        CorrerHasta([&] { return !juego.jugando && juego.muertosDispositivo > 0; }, 120.f);
+        lineas.push_back(testing::internal::GetCapturedStdout());
+    }
+    shell::MenuJuegos::SetHeadlessReport(false, false);
+    EXPECT_NE(lineas[0].find("\"entry\":\"AbrirMenuJuegoFinJuego\""), std::string::npos) << lineas[0];
+    EXPECT_NE(lineas[0].find("\"standings\":[{\"player\""), std::string::npos) << lineas[0];
+    EXPECT_EQ(lineas[0], lineas[1]);
 }
 
 }  // namespace
