@@ -37,6 +37,7 @@ constexpr Partida kPartidas[] = {
     {"G039_FallChicos", TipoJugar::device, 6, 0, 10, 180},
     {"G011_Autopista", TipoJugar::device, 6, 0, 1, 600},
     {"G027_GravityRun", TipoJugar::device, 6, 0, 1, 200},
+    {"G041_BolaSaltarina", TipoJugar::device, 6, 0, 1, 60},
 };
 
 void Abrir(const Partida& partida) {

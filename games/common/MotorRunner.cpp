@@ -9,10 +9,13 @@
 #include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/BordesVista.h"
+#include "games/common/EscribirPosiciones.h"
+#include "games/common/JuegoComun.h"
 #include "games/common/JugadorRunner.h"
-#include "games/common/MenuFinJuego.h"
 #include "games/common/Nube.h"
 #include "games/common/PoolDinamico.h"
+#include "games/common/SingletonEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -25,15 +28,7 @@ namespace Comun {
 
 std::map<int, std::vector<int>> MotorRunner::TablaNiveles() const { return TablaNivelesRunner(); }
 
-VariablesGlobales& MotorRunner::Globales() const {
-    if (!VariablesGlobales::instance) {
-        engine::Log::Warning(gameObject().name + ": no global state, making one");
-        engine::GameObject::Create("VariablesGlobales")->AddComponent<VariablesGlobales>();
-    }
-    return *VariablesGlobales::instance;
-}
-
-bool MotorRunner::EsSingle() const { return Globales().tipoJugar == TipoJugar::single; }
+bool MotorRunner::EsSingle() const { return plazas_.single; }
 
 engine::Camera* MotorRunner::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
 
@@ -49,27 +44,14 @@ int MotorRunner::PosicionBoton(int numPlayer) const {
 }
 
 void MotorRunner::Awake() {
-    if (actual && actual.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    actual = this;
-    VariablesGlobales& globales = Globales();
-    globales.juegoID = JuegoID();
-    globales.AwakeComun();
+    if (!RegistrarInstancia(actual, this)) return;
+    VariablesGlobales& globales = AwakeJuego(JuegoID());
     if (!cameraMain) cameraMain = engine::Camera::main();
-
-    if (globales.tipoJugar == TipoJugar::single) {
-        jugadoresDevice = 1;
-        nivel = globales.nivelSingle;
-    } else {
-        // One seat a human.
-        jugadoresDevice = std::clamp(globales.numeroJugadores, 1, 6);
-        if (globales.nivelDevice == 1)
-            for (int k = 0; k < jugadoresDevice; ++k) globales.jugadoresDeviceActivos[size_t(k)] = true;
-        nivel = globales.nivelDevice;
-    }
-    jugadoresTotales = jugadoresDevice;
+    // Humans only; a Device chain at its first level marks them all in play.
+    plazas_ = ResolverPlazas(globales, JuegoID(), Reglas());
+    jugadoresDevice = plazas_.humanos;
+    jugadoresTotales = plazas_.humanos;
+    nivel = plazas_.nivel;
     arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
     arrayMuertos.assign(size_t(jugadoresTotales), false);
     arrayLlegados.assign(size_t(jugadoresTotales), false);
@@ -79,21 +61,16 @@ void MotorRunner::Awake() {
     TrasCrear();
 }
 
-void MotorRunner::OnDestroy() {
-    if (actual.Get() == this) actual.Reset();
-}
+void MotorRunner::OnDestroy() { SoltarInstancia(actual, this); }
 
 void MotorRunner::CalcularBordesCamara() {
-    const engine::Camera* camara = Camara();
-    if (!camara) return;
-    bordeIzquierdoCamara = camara->ScreenToWorldPoint({0, 0, 0}).x;
-    bordeDerechoCamara = camara->ScreenToWorldPoint({float(camara->pixelWidth()), 0, 0}).x;
+    const BordesVista bordes = BordesVista::De(Camara());
+    bordeIzquierdoCamara = bordes.izquierdo;
+    bordeDerechoCamara = bordes.derecho;
 }
 
 void MotorRunner::Start() {
-    VariablesGlobales& globales = Globales();
-    globales.StartComun();
-    MenuFinJuego::Actual().RegistrarJuego(this);
+    VariablesGlobales& globales = StartJuego(this);
     if (controlBotones) controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
     CalcularBordesCamara();
 
@@ -115,7 +92,6 @@ void MotorRunner::CrearJugadores() {
         return;
     }
     const VariablesGlobales& globales = Globales();
-    const bool device = globales.tipoJugar != TipoJugar::single;
     for (int i = 0; i < jugadoresTotales; ++i) {
         engine::GameObject* go = engine::Instantiate(*prefabJugador, &jugadoresGO->transform());
         JugadorRunner* jugador = go->GetComponent<JugadorRunner>();
@@ -129,7 +105,7 @@ void MotorRunner::CrearJugadores() {
         arrayJugadores[size_t(i)] = jugador;
         go->name = "Player" + std::to_string(i);
         // Only a Device level chain leaves seats out; Single always plays its one player.
-        if (device && !globales.jugadoresDeviceActivos[size_t(i)]) {
+        if (!plazas_.single && !globales.jugadoresDeviceActivos[size_t(i)]) {
             go->SetActive(false);
             arrayMuertos[size_t(i)] = true;
             numeroMuertosDevice++;
@@ -248,33 +224,26 @@ void MotorRunner::LlegadaMeta(int numPlayer) {
 }
 
 void MotorRunner::Single_FinJuego(bool muerto) {
-    if (!jugando) return;
+    if (fin_.terminado()) return;
     jugando = false;
-    IMenuFinJuego& menu = MenuFinJuego::Actual();
-    if (!muerto) menu.AbrirMenuFinJuegoSingle(false);
-    else if (numRewarded <= 0) menu.AbrirMenuRewarded();
-    else menu.AbrirMenuFinJuegoSingle(true);
+    fin_.Single(muerto, numRewarded > 0);
 }
 
 void MotorRunner::FinJuegoDevice(bool todosMuertos) {
-    if (!jugando) return;
+    if (fin_.terminado()) return;
     jugando = false;
-    VariablesGlobales& globales = Globales();
-    if (globales.juegoID >= 0 && globales.juegoID < int(globales.posicionesFinales.size())) {
-        Posiciones& posiciones = globales.posicionesFinales[size_t(globales.juegoID)];
-        for (int j = 0; j < jugadoresDevice; ++j) posiciones.InsertarPosicionPrincipio(j, arrayPuntuacion[size_t(j)]);
-        posiciones.OrdenarPosiciones();
-        posiciones.VoltearPosiciones();
-        posiciones.puntuacionOculta = false;
-        posiciones.contarPuntuacionTorneo = true;
-    }
+    std::vector<Puntuacion> enOrden;
+    for (int j = 0; j < jugadoresDevice; ++j) enOrden.push_back({j, arrayPuntuacion[size_t(j)]});
+    // Highest score first; equal scores keep the lower player number first.
+    EscribirPosiciones(Globales(), JuegoID(), enOrden,
+                       {.voltear = true, .puntuacionOculta = false, .contarPuntuacionTorneo = true});
     std::optional<std::vector<int>> ganadores;
     if (!todosMuertos) {
         ganadores.emplace();
         for (int j = 0; j < jugadoresDevice; ++j)
             if (!arrayMuertos[size_t(j)]) ganadores->push_back(j);
     }
-    MenuFinJuego::Actual().AbrirMenuJuegoFinJuegoDeviceNiveles(ganadores);
+    fin_.DeviceNiveles(ganadores);
 }
 
 void MotorRunner::ContinuarJuego() {
@@ -286,6 +255,7 @@ void MotorRunner::ContinuarJuego() {
     }
     if (JugadorRunner* jugador = Jugador(0)) jugador->Resucitar();
     if (controlBotones) controlBotones->ActivarBoton(0);
+    fin_.Reanudar();
     jugando = true;
 }
 

@@ -9,6 +9,8 @@
 
 #include "framework/catalog/IJuegos.h"
 #include "games/common/CadenaTramos.h"
+#include "games/common/FinJuego.h"
+#include "games/common/Plazas.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -91,6 +93,8 @@ public:
     // How far apart the players stand at the start.
     virtual float SeparacionJugadores() const { return 1.8f; }
     virtual bool ConNubes() const { return true; }
+    // Who plays: the humans only, no bots in either mode.
+    virtual ReglasPlazas Reglas() const { return {.botsSingle = 0, .plazasDevice = 0}; }
 
     void Awake() override;
     void Start() override;
@@ -127,7 +131,9 @@ protected:
     void FinJuegoDevice(bool todosMuertos);
     void CalcularBordesCamara();
     engine::Camera* Camara() const;
-    VariablesGlobales& Globales() const;
+
+    Plazas plazas_;
+    FinJuego fin_;
 
 private:
     void LanzarNube();

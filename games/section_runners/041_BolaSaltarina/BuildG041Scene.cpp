@@ -1,10 +1,10 @@
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
 
-#include "framework/controls/AsientosPantalla.h"
 #include "games/common/BGScroll.h"
 #include "games/common/Bala.h"
 #include "games/common/Nube.h"
 #include "games/common/PoolDinamico.h"
+#include "games/common/PreambuloEscena.h"
 #include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
 #include "games/section_runners/041_BolaSaltarina/PlayerBola.h"
 #include "games/section_runners/041_BolaSaltarina/TramosG041.h"
@@ -13,13 +13,10 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N041_BolaSaltarina {
 
@@ -30,14 +27,10 @@ using engine::Sprite;
 namespace {
 const Color kCielo = Color::FromBytes(150, 212, 246);
 
-void RegistrarSonidos() {
-    using engine::ClipSynth;
-    if (ClipSynth::Has("G041_Choque")) return;
-    ClipSynth::Register("G041_Choque", [] {
-        auto muestras = ClipSynth::Noise(0.3f, 0.45f, 0.5f, 41);
-        ClipSynth::Decay(muestras, 12);
-        return muestras;
-    });
+engine::ClipSynth::Samples Choque() {
+    auto muestras = engine::ClipSynth::Noise(0.3f, 0.45f, 0.5f, 41);
+    engine::ClipSynth::Decay(muestras, 12);
+    return muestras;
 }
 
 // The ball: a white ball with a trail in its player's colour, on a body heavy enough for the forces.
@@ -123,21 +116,17 @@ void ConstruirFondo() {
 
 void BuildG041Scene(engine::Scene& scene) {
     using namespace N041_BolaSaltarina;
-    shell::AgregarMenus(scene);
-    engine::Physics2D::Install();
-    RegistrarSonidos();
-
-    GameObject* camaraGO = GameObject::Create("Main Camera");
-    camaraGO->tag = "MainCamera";
-    camaraGO->transform().SetPosition({0, 0, -10});
-    auto* camara = camaraGO->AddComponent<engine::Camera>();
-    camara->orthographicSize = 5;
-    camara->backgroundColor = kCielo;
+    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {
+        .controles = Comun::Controles::Botones,
+        .fondo = kCielo,
+        .sonidos = {{"G041_Choque", Choque}},
+    });
     ConstruirFondo();
 
     GameObject* controladorGO = GameObject::Create("G041_BolaSaltarina");
     auto* juego = controladorGO->AddComponent<G041_BolaSaltarina>();
-    juego->cameraMain = camara;
+    juego->cameraMain = base.camara;
+    juego->controlBotones = base.botones;
 
     GameObject* tramos = GameObject::Create("Tramos");
     GameObject* inicio = GameObject::Create("Tramo00", &tramos->transform());
@@ -152,7 +141,4 @@ void BuildG041Scene(engine::Scene& scene) {
     juego->PoolNubes = Pool("PoolNubes", scene.AddTemplate("Nube", ConstruirNube), 8);
     juego->spriteNubes = {Sprite::Emoji("☁️", 2.6f), Sprite::Emoji("☁️", 1.8f), Sprite::Emoji("⛅", 2.2f),
                           Sprite::Emoji("🌥️", 2.4f)};
-
-    engine::Canvas* lienzo = engine::Canvas::Create("Canvas", 0);
-    juego->controlBotones = AsientosPantalla::CrearBotones(lienzo->transform());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Main controller of the bouncing-ball race: the runner engine with the balls as its players.
-#include <vector>
+#include <optional>
 
+#include "games/common/GuardaCapas.h"
 #include "games/common/MotorRunner.h"
 #include "platform/core/Object.h"
 
@@ -20,8 +21,8 @@ public:
     void OnDestroy() override;
 
 private:
-    // The collision masks before the race set its own, put back when it goes.
-    std::vector<int> capasAnteriores_;
+    // The collision matrix before the race set its own, put back when it goes.
+    std::optional<Comun::GuardaCapas> capas_;
 };
 
 }  // namespace N041_BolaSaltarina

@@ -241,20 +241,12 @@ void Ambos(GameObject& tramo, Mitad mitad) {
 }
 }  // namespace
 
-std::vector<int> TramosG041::ConfigurarCapas() {
-    std::vector<int> anteriores;
-    for (int capa = 0; capa < 32; ++capa) anteriores.push_back(engine::Physics2D::GetLayerCollisionMask(capa));
+void TramosG041::ConfigurarCapas() {
     const int bolasSuelo = Capa(kCapaBolasSuelo), bolasTecho = Capa(kCapaBolasTecho);
     const int suelo = Capa(kCapaSuelo), techo = Capa(kCapaTecho);
     // Each side's balls roll on their own surface only; balls meet each other and every obstacle.
     engine::Physics2D::SetLayerCollisionMask(suelo, 1 << bolasSuelo);
     engine::Physics2D::SetLayerCollisionMask(techo, 1 << bolasTecho);
-    return anteriores;
-}
-
-void TramosG041::RestaurarCapas(const std::vector<int>& mascaras) {
-    for (int capa = 0; capa < int(mascaras.size()) && capa < 32; ++capa)
-        engine::Physics2D::SetLayerCollisionMask(capa, mascaras[size_t(capa)]);
 }
 
 std::vector<engine::TemplateRef> TramosG041::Plantillas(engine::Scene& escena) {

@@ -21,10 +21,8 @@ public:
     static constexpr float kSuperficie = 3.5f;
     static constexpr float kGrosor = 1.5f;
 
-    // Which layers meet: each side's balls its own surface, balls each other, everything the obstacles.
-    // Returns the masks as they were, for RestaurarCapas.
-    static std::vector<int> ConfigurarCapas();
-    static void RestaurarCapas(const std::vector<int>& mascaras);
+    // Which layers meet: each side's balls their own surface, balls each other, everything the obstacles.
+    static void ConfigurarCapas();
 
     // Sections 1 to 12, in the order of the level rows.
     static std::vector<engine::TemplateRef> Plantillas(engine::Scene& escena);

@@ -12,7 +12,7 @@
 #include "framework/controls/ControlBotones.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/JugadorRunner.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/common/MotorRunner.h"
 #include "games/common/TramosRunner.h"
 #include "platform/core/Engine.h"

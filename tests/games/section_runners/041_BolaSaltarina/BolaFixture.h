@@ -10,7 +10,7 @@
 
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
 #include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
 #include "games/section_runners/041_BolaSaltarina/PlayerBola.h"
@@ -29,10 +29,10 @@ protected:
         GlobalesFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
         engine::SceneManager::Register("G041_BolaSaltarina", BuildG041Scene);
-        Comun::MenuFinJuego::Establecer(&menu);
+        MenuFinJuego::Establecer(&menu);
     }
     void TearDown() override {
-        Comun::MenuFinJuego::Establecer(nullptr);
+        MenuFinJuego::Establecer(nullptr);
         GlobalesFixture::TearDown();
     }
 
@@ -128,7 +128,7 @@ protected:
     }
     std::vector<bool> pulsados;
 
-    Comun::MenuFinJuegoRegistro menu;
+    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N041_BolaSaltarina
