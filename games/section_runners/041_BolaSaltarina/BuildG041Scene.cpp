@@ -26,6 +26,7 @@ using engine::Sprite;
 
 namespace {
 const Color kCielo = Color::FromBytes(150, 212, 246);
+constexpr float kTamanoVista = 8;
 
 engine::ClipSynth::Samples Choque() {
     auto muestras = engine::ClipSynth::Noise(0.3f, 0.45f, 0.5f, 41);
@@ -98,9 +99,9 @@ void ConstruirFondo() {
     GameObject* fondo = GameObject::Create("Fondo");
     GameObject* colinas = GameObject::Create("Colinas", &fondo->transform());
     auto* dibujo = colinas->AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {24, 7}, Color::FromBytes(186, 228, 250));
+    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {34, 7}, Color::FromBytes(186, 228, 250));
     dibujo->sortingLayerName = "Fondo-9";
-    const float cumbres[][3] = {{-8, 1.4f, 7}, {-1, 2.2f, 9}, {7, 1.2f, 6}};
+    const float cumbres[][3] = {{-12, 1.4f, 8}, {-3, 2.4f, 11}, {6, 1.2f, 7}, {13, 2.f, 8}};
     for (const auto& c : cumbres) {
         GameObject* colina = GameObject::Create("Colina", &colinas->transform());
         colina->transform().SetLocalPosition({c[0], -3.5f + c[1] / 2, 0});
@@ -118,6 +119,8 @@ void BuildG041Scene(engine::Scene& scene) {
     using namespace N041_BolaSaltarina;
     const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {
         .controles = Comun::Controles::Botones,
+        // Wide enough that both lanes run clear of the seat buttons, which sit over floor and ceiling.
+        .tamanoCamara = kTamanoVista,
         .fondo = kCielo,
         .sonidos = {{"G041_Choque", Choque}},
     });

@@ -63,10 +63,10 @@ void Superficie(GameObject& tramo, int s, float x0, float x1) {
     const float ancho = x1 - x0;
     GameObject& bloque = Hijo(tramo, s > 0 ? "Suelo" : "Techo", {(x0 + x1) / 2, Y(s, -TramosG041::kGrosor / 2)});
     bloque.layer = Capa(s > 0 ? TramosG041::kCapaSuelo : TramosG041::kCapaTecho);
-    Pintar(bloque, Sprite::RoundedRectangle({ancho, TramosG041::kGrosor}, 0.12f, s > 0 ? kTierra : kRoca), 2);
+    Pintar(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG041::kGrosor}, s > 0 ? kTierra : kRoca), 2);
     bloque.AddComponent<engine::BoxCollider2D>()->SetSize({ancho, TramosG041::kGrosor});
     GameObject& borde = Hijo(bloque, "Borde", {0, float(s) * (TramosG041::kGrosor / 2 - 0.12f)});
-    Pintar(borde, Sprite::RoundedRectangle({ancho, 0.26f}, 0.4f, s > 0 ? kHierba : kRocaClara), 3);
+    Pintar(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.26f}, s > 0 ? kHierba : kRocaClara), 3);
 }
 
 // A raised step on one side's surface: ground on top, a wall in front to jump up.
@@ -82,14 +82,14 @@ void Escalon(GameObject& tramo, int s, float x0, float x1, float alto) {
 
 // A row of n spikes standing on a side's surface, tips away from it.
 void Pinchos(GameObject& tramo, int s, float x, int n, float altura = 0) {
-    const float ancho = 0.5f * float(n);
-    GameObject& fila = Hijo(tramo, "Pinchos", {x, Y(s, altura + 0.3f)});
-    Obstaculo(fila, {ancho - 0.1f, 0.5f});
+    const float ancho = 0.65f * float(n);
+    GameObject& fila = Hijo(tramo, "Pinchos", {x, Y(s, altura + 0.35f)});
+    Obstaculo(fila, {ancho - 0.15f, 0.6f});
     const std::vector<Vector2> punta = s > 0 ? std::vector<Vector2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}
                                              : std::vector<Vector2>{{-0.5f, 0.5f}, {0, -0.5f}, {0.5f, 0.5f}};
     for (int k = 0; k < n; ++k) {
-        GameObject& pincho = Hijo(fila, "Pincho", {-ancho / 2 + 0.25f + 0.5f * float(k), 0});
-        Pintar(pincho, Sprite::Polygon(punta, {0.5f, 0.62f}, kPincho), 4);
+        GameObject& pincho = Hijo(fila, "Pincho", {-ancho / 2 + 0.325f + 0.65f * float(k), 0});
+        Pintar(pincho, Sprite::Polygon(punta, {0.65f, 0.72f}, kPincho), 4);
     }
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kCapaTecho = "miLayer3";
     // The surfaces the balls roll on: the floor's top and the ceiling's underside.
     static constexpr float kSuperficie = 3.5f;
-    static constexpr float kGrosor = 1.5f;
+    static constexpr float kGrosor = 5.f;
 
     // Which layers meet: each side's balls their own surface, balls each other, everything the obstacles.
     static void ConfigurarCapas();
