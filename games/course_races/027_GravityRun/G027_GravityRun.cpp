@@ -230,7 +230,8 @@ void G027_GravityRun::FixedUpdate() {
 }
 
 void G027_GravityRun::JugadorMuerto(PlayerGravity& player) {
-    if (!jugando) return;
+    // A runner already out is not counted a second time.
+    if (!jugando || !player.gameObject().activeSelf()) return;
     player.gameObject().SetActive(false);
     if (controlBotones) controlBotones->DesactivarBoton(player.numPlayer);
     const bool humano = EsHumano(player.numPlayer);

@@ -162,6 +162,7 @@ TEST_F(G027_GravityRunTest, DeviceEndsWhenAllHumansButOneHaveDied) {
         {1, 3, {2}, 1},           // one human: any first death
         {1, 0, {0}, 1},
         {2, 2, {2, 3}, 0},
+        {3, 2, {0, 0, 1}, 3},     // a death reported twice counts once
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(testing::PrintToString(caso.muertes));
