@@ -155,23 +155,7 @@ void CompletarCamara(engine::Camera* camara) {
     GameObject* go = &camara->gameObject();
     go->AddComponent<Camara>();
 
-    // Clouds drift down across the view: the layer lies turned a quarter, its own x along world y.
-    GameObject* nubes = GameObject::Create("Nubes", &go->transform());
-    nubes->transform().SetLocalPosition({0, 0, 10});
-    nubes->transform().SetLocalEulerAngles({0, 0, 90});
-    auto* capa = nubes->AddComponent<Nubes>();
-    capa->velocidad = 0.6f;
-    capa->sentido = -1;
-    const Vector2 nubesPos[2] = {{2, 4}, {18, -5}};
-    for (Vector2 p : nubesPos) {
-        GameObject* nube = GameObject::Create("Nube", &nubes->transform());
-        nube->transform().SetLocalPosition({p.x, p.y, 0});
-        nube->transform().SetLocalEulerAngles({0, 0, -90});
-        auto* dibujo = nube->AddComponent<engine::SpriteRenderer>();
-        dibujo->sprite = Sprite::Emoji("☁️", 3.f);
-        dibujo->color = Color(1, 1, 1, 0.55f);
-        dibujo->sortingLayerName = P::kOrdenNubes;
-    }
+    AgregarNubes(go->transform());
 
     // The sky area over the course (it has no effect on play).
     GameObject* cielo = GameObject::Create("Cielo", &go->transform());
@@ -194,6 +178,31 @@ engine::Text* ConstruirCartel(engine::Transform& lienzo) {
     return texto;
 }
 }  // namespace
+
+Nubes& AgregarNubes(engine::Transform& camara) {
+    // The layer lies turned a quarter, so its clouds' own x runs along world y: they drift down the
+    // view and wrap back above it. Only each cloud's picture is turned back upright, so the axis a
+    // cloud moves on stays the one its wrap reads.
+    GameObject* nubes = GameObject::Create("Nubes", &camara);
+    nubes->transform().SetLocalPosition({0, 0, 10});
+    nubes->transform().SetLocalEulerAngles({0, 0, 90});
+    auto* capa = nubes->AddComponent<Nubes>();
+    capa->velocidad = 0.6f;
+    capa->sentido = -1;
+    // Layer-local (x, y) is world (-y, x) from the camera: both start inside the view.
+    const Vector2 nubesPos[2] = {{2, 4}, {-3, -5}};
+    for (Vector2 p : nubesPos) {
+        GameObject* nube = GameObject::Create("Nube", &nubes->transform());
+        nube->transform().SetLocalPosition({p.x, p.y, 0});
+        GameObject* imagen = GameObject::Create("Dibujo", &nube->transform());
+        imagen->transform().SetLocalEulerAngles({0, 0, -90});
+        auto* dibujo = imagen->AddComponent<engine::SpriteRenderer>();
+        dibujo->sprite = Sprite::Emoji("☁️", 3.f);
+        dibujo->color = Color(1, 1, 1, 0.55f);
+        dibujo->sortingLayerName = P::kOrdenNubes;
+    }
+    return *capa;
+}
 
 Comun::BGScroll& AgregarFondoCarrera(GameObject& fondo) {
     auto* scroll = fondo.AddComponent<Comun::BGScroll>();

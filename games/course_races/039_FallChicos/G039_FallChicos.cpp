@@ -87,6 +87,7 @@ void G039_FallChicos::Awake() {
     arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
     arrayMuertos.assign(size_t(jugadoresTotales), false);
     arrayPuntuacion.assign(size_t(jugadoresTotales), 0.f);
+    arrayLlegados.assign(size_t(jugadoresTotales), false);
 
     CalcularBordesCamara();
     if (controlJoystick) controlJoystick->gameObject().SetActive(true);
@@ -257,6 +258,19 @@ void G039_FallChicos::MostrarPosiciones() {
     }
 }
 
+std::vector<int> G039_FallChicos::OrdenSinLlegar() const {
+    std::vector<int> orden;
+    std::vector<float> x(arrayJugadores.size(), 0.f);
+    for (int k = 0; k < int(arrayJugadores.size()); ++k) {
+        const PlayerFallChicos* jugador = arrayJugadores[size_t(k)].Get();
+        if (!jugador || arrayLlegados[size_t(k)]) continue;
+        orden.push_back(k);
+        x[size_t(k)] = jugador->transform().position().x;
+    }
+    std::stable_sort(orden.begin(), orden.end(), [&x](int a, int b) { return x[size_t(a)] < x[size_t(b)]; });
+    return orden;
+}
+
 void G039_FallChicos::ReproducirClip(size_t indice) {
     if (aSource && indice < clipsAudio.size() && clipsAudio[indice]) aSource->PlayOneShot(clipsAudio[indice]);
 }
@@ -275,7 +289,8 @@ void G039_FallChicos::Morir(int numPlayer) {
 }
 
 void G039_FallChicos::LlegadaMeta(int numPlayer) {
-    if (numPlayer < 0 || numPlayer >= jugadoresTotales) return;
+    if (numPlayer < 0 || numPlayer >= jugadoresTotales || arrayLlegados[size_t(numPlayer)]) return;
+    arrayLlegados[size_t(numPlayer)] = true;
     numeroLlegadosTotales++;
     const bool humano = EsHumano(numPlayer);
     if (humano) {
@@ -309,13 +324,22 @@ void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
     if (!jugando) return;
     jugando = false;
     VariablesGlobales& globales = Comun::Globales();
-    // A human's score is the place on his label; an end before any label was written fills them now.
-    for (int k = 0; k < jugadoresDevice; ++k)
-        if (const PlayerFallChicos* jugador = Jugador(k); jugador && jugador->lugarMostrado == 0) MostrarPosiciones();
+    // Places from the arrivals first, in arrival order, then every other runner by x behind them: the
+    // labels date from the last late update, so a human who has not arrived could read a place
+    // within the cut that an arrival in this step has taken.
+    const std::vector<int> sinLlegar = OrdenSinLlegar();
     for (int k = 0; k < jugadoresDevice; ++k) {
-        const PlayerFallChicos* jugador = Jugador(k);
-        const bool activo = globales.jugadoresDeviceActivos[size_t(k)];
-        const int puntuacion = activo && jugador ? jugador->lugarMostrado : kJugadoresTotales;
+        PlayerFallChicos* jugador = Jugador(k);
+        int puntuacion = kJugadoresTotales;
+        if (globales.jugadoresDeviceActivos[size_t(k)] && jugador) {
+            if (arrayLlegados[size_t(k)]) {
+                puntuacion = int(arrayPuntuacion[size_t(k)]);
+            } else {
+                const auto lugar = std::find(sinLlegar.begin(), sinLlegar.end(), k) - sinLlegar.begin();
+                puntuacion = numeroLlegadosTotales + 1 + int(lugar);
+                jugador->MostrarLugar(puntuacion);
+            }
+        }
         arrayPuntuacion[size_t(k)] = float(puntuacion);
         if (puntuacion > posicionDeCorte) arrayMuertos[size_t(k)] = true;
     }

@@ -55,6 +55,8 @@ public:
     int numeroLlegadosTotales = 0;
     std::vector<float> arrayPuntuacion;
     std::vector<bool> arrayMuertos;
+    // By runner: crossed the goal line (each arrival counts once).
+    std::vector<bool> arrayLlegados;
 
     // Scene references.
     engine::TemplateRef prefabJugador;
@@ -117,6 +119,8 @@ public:
     void Single_FinJuego(bool muerto);
     void FinJuegoDevice(bool todosMuertos);
     void MostrarPosiciones();
+    // The runners who have not arrived, most advanced first (equal x: lower number first).
+    std::vector<int> OrdenSinLlegar() const;
     // Least x of the shown humans (+infinity when none); updates maxPosBots with the bots' least x.
     float MaxPosXPlayerActivos();
     static engine::Bounds GetMaxBounds(const engine::GameObject& go) { return Comun::CadenaTramos::GetMaxBounds(go); }

@@ -271,6 +271,36 @@ TEST_F(G039_FallChicosTest, DeviceABotFillingTheCutEndsTheLevelWithOnlyTheArrive
         EXPECT_LE(posiciones.listaPosiciones[i - 1].puntuacion, posiciones.listaPosiciones[i].puntuacion);
 }
 
+TEST_F(G039_FallChicosTest, DeviceAHumanWhoseLastLabelIsWithinTheCutButHasNotArrivedIsOut) {
+    // Three humans at level 1 (cut 10): eight bots and player 0 are in; player 1 runs 10th by x,
+    // and the late update writes 10 on his label. Then a bot arrives first in the same step.
+    G039_FallChicos& juego = Device(3);
+    LleganBots(3, 8);
+    Llegan({0});  // 9th
+    Poner(1, {-400, 0});
+    Poner(11, {-400.5f, 0});  // the bot level with him, just ahead
+    StepFrames(1);
+    ASSERT_TRUE(juego.jugando);
+    Jugador(1).MostrarLugar(10);  // his label as the last late update left it, within the cut
+    Llegan({11});                 // the 10th arrival fills the cut
+    ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuegoDeviceNiveles"});
+    EXPECT_EQ(*menu.ultimosGanadores, std::vector<int>{0});
+    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[0], 9);
+    // Ranked after every arrival: 11th (first of those still running), the label agreeing.
+    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[1], 11);
+    EXPECT_EQ(Jugador(1).posicionText->text, "11");
+    EXPECT_TRUE(juego.arrayMuertos[1]);
+    EXPECT_GT(juego.arrayPuntuacion[2], 11);
+    const Posiciones& posiciones = VariablesGlobales::instance->posicionesFinales[39];
+    ASSERT_EQ(posiciones.listaPosiciones.size(), 3u);
+    EXPECT_EQ(posiciones.listaPosiciones[0].jugador, 0);
+    EXPECT_EQ(posiciones.listaPosiciones[1].jugador, 1);
+    // An arrival reported twice counts once.
+    const int llegados = juego.numeroLlegadosTotales;
+    juego.LlegadaMeta(0);
+    EXPECT_EQ(juego.numeroLlegadosTotales, llegados);
+}
+
 TEST_F(G039_FallChicosTest, DeviceTheLastHumanToArriveEndsTheLevel) {
     G039_FallChicos& juego = Device(2);
     Llegan({0});
