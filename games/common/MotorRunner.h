@@ -2,7 +2,10 @@
 // The runner engine: a side-on race of human players along a track laid from a per-level row of
 // section templates and closed by a goal section. It creates and spaces the players, spawns and
 // drops sections, sends clouds, follows the leader with the view, counts deaths and arrivals and
-// ends a Single level or a Device game. A game's controller derives from it and states what differs.
+// ends a Single level or a Device game. A game's controller derives from it and states what differs:
+// JuegoID and TablaNiveles, GirarNegativos (negative entries turned over), SeparacionJugadores,
+// ConNubes, TrasCrear (after the arrays are made), AntesDeContar (before a death or arrival counts),
+// ActualizarCamara (its own view), ContinuarJuego; its players derive from JugadorRunner.
 #include <map>
 #include <optional>
 #include <vector>

@@ -83,6 +83,23 @@ TEST_F(MotorRunnerTest, TheGoalLineLiesTwoInsideTheGoalSectionAndTheViewStopsThe
     EXPECT_FLOAT_EQ(juego.posXMaxJugador, ultimo);
 }
 
+TEST_F(MotorRunnerTest, AGoalLineLeftOfZeroStillCountsAsPlaced) {
+    MotorRunner& juego = Device(1);
+    juego.jugando = false;
+    juego.indiceTramo = 5;  // level 1's row is used up
+    juego.cadena.bordeUltimo = -50;
+    juego.SpawnTramo();
+    EXPECT_TRUE(juego.metaColocada);
+    EXPECT_NEAR(juego.posicionMeta, -48, 1e-4f);
+    const size_t colocados = Colocados().size();
+    juego.SpawnTramo();  // no second goal on top of it
+    EXPECT_EQ(Colocados().size(), colocados);
+    juego.jugando = true;
+    Poner(0, -30);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(CamaraX(), -48);  // the view is held on the line
+}
+
 TEST_F(MotorRunnerTest, TheViewFollowsTheLeaderAndFallsBackWhenHeIsHidden) {
     Device(3);
     Poner(0, 12);
