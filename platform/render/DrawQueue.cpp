@@ -24,12 +24,37 @@ PixelRect BoundsOf(const Vector2* points, int count) {
 
 }  // namespace
 
-DrawQueue::DrawQueue(PixelCanvas canvas, int threads)
-    : canvas_(canvas), workers_(std::make_unique<BandWorkers>(std::max(threads, 1))) {}
+DrawQueue::DrawQueue(PixelCanvas canvas, int threads) : workers_(std::make_unique<BandWorkers>(std::max(threads, 1))) {
+    Retarget(canvas);
+}
 
 void DrawQueue::Retarget(PixelCanvas canvas) {
     Finish();
     canvas_ = canvas;
+    bands_ = workers_->threads() == 1
+                 ? 1
+                 : std::clamp(std::min(workers_->threads() * kBandsPerThread, canvas_.height() / kFewestRowsPerBand), 1,
+                              1 << 10);
+    bandCommands_.assign(size_t(bands_), {});
+}
+
+PixelRect DrawQueue::BandRows(int band) const {
+    const int height = canvas_.height();
+    return {0, int(int64_t(height) * band / bands_), canvas_.width(), int(int64_t(height) * (band + 1) / bands_)};
+}
+
+int DrawQueue::BandOfRow(int row) const {
+    int band = std::clamp(int(int64_t(row) * bands_ / std::max(canvas_.height(), 1)), 0, bands_ - 1);
+    while (band + 1 < bands_ && BandRows(band + 1).top <= row) ++band;
+    while (band > 0 && BandRows(band).top > row) --band;
+    return band;
+}
+
+void DrawQueue::Add(const Command& command) {
+    const uint32_t index = uint32_t(commands_.size());
+    commands_.push_back(command);
+    const int last = BandOfRow(command.area.bottom - 1);
+    for (int band = BandOfRow(command.area.top); band <= last; ++band) bandCommands_[size_t(band)].push_back(index);
 }
 
 ScanEdges& DrawQueue::NextShape() {
@@ -50,7 +75,7 @@ void DrawQueue::Fill(Color color, PixelRect area) {
     command.area = reach;
     command.color = color;
     command.shape = shapesUsed_++;
-    commands_.push_back(command);
+    Add(command);
 }
 
 void DrawQueue::FillRect(PixelRect rect, Color color, PixelRect area) {
@@ -61,7 +86,7 @@ void DrawQueue::FillRect(PixelRect rect, Color color, PixelRect area) {
     command.area = reach;
     command.rect = rect;
     command.color = color;
-    commands_.push_back(command);
+    Add(command);
 }
 
 void DrawQueue::FillGradientTriangle(const Vector2 corners[3], const Color colors[3], PixelRect area) {
@@ -72,12 +97,20 @@ void DrawQueue::FillGradientTriangle(const Vector2 corners[3], const Color color
     command.area = reach;
     std::copy_n(corners, 3, command.corners);
     std::copy_n(colors, 3, command.colors);
-    commands_.push_back(command);
+    Add(command);
 }
 
 void DrawQueue::DrawImage(const PixelImage& image, const PixelCanvas::Placement& placement, Color tint, bool smooth,
                           PixelRect area) {
     if (image.empty() || tint.aByte() == 0) return;
+    // A picture turned the same way frame after frame is turned once and then copied.
+    PixelCanvas::Placement copyAt;
+    if (!smooth && !PixelCanvas::Unturned(placement)) {
+        if (const PixelImage* copy = PixelCanvas::TurnedCopyFor(image, placement, canvas_.layout(), copyAt)) {
+            DrawImage(*copy, copyAt, tint, false, area);
+            return;
+        }
+    }
     const float w = float(image.width), h = float(image.height);
     const Vector2 corners[4] = {placement.origin, placement.origin + placement.axisU * w,
                                 placement.origin + placement.axisU * w + placement.axisV * h,
@@ -91,17 +124,18 @@ void DrawQueue::DrawImage(const PixelImage& image, const PixelCanvas::Placement&
     command.placement = placement;
     command.color = tint;
     command.smooth = smooth;
-    commands_.push_back(command);
+    Add(command);
 }
 
 void DrawQueue::Clear(uint32_t pixel) {
     commands_.clear();
+    for (auto& band : bandCommands_) band.clear();
     shapesUsed_ = 0;
     Command command{};
     command.kind = Kind::Clear;
     command.area = canvas_.whole();
     command.pixel = pixel;
-    commands_.push_back(command);
+    Add(command);
 }
 
 void DrawQueue::Draw(const Command& command, PixelRect band) const {
@@ -129,18 +163,12 @@ void DrawQueue::Draw(const Command& command, PixelRect band) const {
 
 void DrawQueue::Finish() {
     if (commands_.empty()) return;
-    const int height = canvas_.height();
-    const int bands = std::clamp(std::min(workers_->threads() * kBandsPerThread, height / kFewestRowsPerBand), 1, 1 << 10);
-    if (bands == 1) {
-        for (const Command& command : commands_) Draw(command, canvas_.whole());
-    } else {
-        const int width = canvas_.width();
-        workers_->Run(bands, [&](int band) {
-            const PixelRect rows{0, height * band / bands, width, height * (band + 1) / bands};
-            for (const Command& command : commands_) Draw(command, rows);
-        });
-    }
+    workers_->Run(bands_, [&](int band) {
+        const PixelRect rows = BandRows(band);
+        for (uint32_t index : bandCommands_[size_t(band)]) Draw(commands_[index], rows);
+    });
     commands_.clear();
+    for (auto& band : bandCommands_) band.clear();
     shapesUsed_ = 0;
 }
 

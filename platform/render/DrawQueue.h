@@ -50,10 +50,16 @@ private:
         uint32_t pixel = 0;
     };
     void Draw(const Command& command, PixelRect band) const;
+    void Add(const Command& command);
+    int BandOfRow(int row) const;
+    PixelRect BandRows(int band) const;
 
     PixelCanvas canvas_;
     std::unique_ptr<BandWorkers> workers_;
     std::vector<Command> commands_;
+    // The picture is cut into bands of rows; each band keeps the commands that reach it, in order.
+    int bands_ = 1;
+    std::vector<std::vector<uint32_t>> bandCommands_;
     // Outlines are kept between frames so their storage is reused.
     std::vector<ScanEdges> shapes_;
     size_t shapesUsed_ = 0;

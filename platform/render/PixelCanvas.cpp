@@ -23,6 +23,12 @@ inline uint32_t Scale(uint32_t pixel, uint32_t f) {
 // A premultiplied colour over a pixel: src + dst * (255 - alpha) / 255.
 inline uint32_t Over(uint32_t dst, uint32_t src, uint32_t inverseAlpha) { return src + Scale(dst, inverseAlpha); }
 
+// The smallest whole number not below v, for v well inside the range of int.
+inline int CeilToInt(float v) {
+    const int i = int(v);
+    return i + (float(i) < v ? 1 : 0);
+}
+
 // Calls span(row, fromColumn, toColumn) for the runs of pixel centres inside the outlines.
 template <class Span>
 void ScanConvert(const ScanEdges& shape, PixelRect area, Span&& span) {
@@ -30,7 +36,8 @@ void ScanConvert(const ScanEdges& shape, PixelRect area, Span&& span) {
     if (box.empty()) return;
     const std::vector<ScanEdges::Edge>& edges = shape.edges();
     if (shape.twoSided()) {
-        // Each row meets one edge of each side: walk down both sides together.
+        // Each row meets one edge of each side: walk down both sides together. Crossings are worked out
+        // afresh on every row, not stepped, so a band starting anywhere meets exactly the same pixels.
         const ScanEdges::Edge *down = edges.data(), *downEnd = down + shape.firstUpEdge();
         const ScanEdges::Edge *up = downEnd, *upEnd = edges.data() + edges.size();
         for (int y = box.top; y < box.bottom; ++y) {
@@ -39,10 +46,11 @@ void ScanConvert(const ScanEdges& shape, PixelRect area, Span&& span) {
             if (down == downEnd || up == upEnd) break;
             if (down->firstRow > y || up->firstRow > y) continue;
             const float centre = float(y) + 0.5f;
-            const float a = down->XAt(centre), b = up->XAt(centre);
-            const float from = std::max(std::ceil(std::min(a, b) - 0.5f), float(box.left));
-            const float to = std::min(std::ceil(std::max(a, b) - 0.5f), float(box.right));
-            if (to > from) span(y, int(from), int(to));
+            const float xDown = down->XAt(centre), xUp = up->XAt(centre);
+            const float lo = std::max(std::min(xDown, xUp), float(box.left) - 1.f);
+            const float hi = std::min(std::max(xDown, xUp), float(box.right) + 1.f);
+            const int from = std::max(CeilToInt(lo - 0.5f), box.left), to = std::min(CeilToInt(hi - 0.5f), box.right);
+            if (to > from) span(y, from, to);
         }
         return;
     }
@@ -258,8 +266,7 @@ void DrawImageAs(const PixelCanvas& canvas, const PixelImage& image, const Pixel
                  const Paint& paint, bool smooth, PixelRect area) {
     const Texels texels{image.colour.data(), image.coverage.data(), image.width, image.width - 1, image.height - 1};
     const Vector2 u = placement.axisU, v = placement.axisV;
-    if (!smooth && std::abs(u.x - 1.f) < 1e-4f && std::abs(u.y) < 1e-4f && std::abs(v.x) < 1e-4f &&
-        std::abs(v.y - 1.f) < 1e-4f) {
+    if (!smooth && PixelCanvas::Unturned(placement)) {
         // Unturned and unscaled (most text): whole rows of the picture, shifted to the nearest pixel.
         const int left = int(std::ceil(placement.origin.x - 0.5f)), top = int(std::ceil(placement.origin.y - 0.5f));
         const PixelRect box = PixelRect{left, top, left + image.width, top + image.height}.Intersect(area).Intersect(canvas.whole());
@@ -307,6 +314,64 @@ void PixelCanvas::DrawImage(const PixelImage& image, const Placement& placement,
     } else {
         DrawImageAs<Look::Tinted>(*this, image, placement, paint, smooth, area);
     }
+}
+
+bool PixelCanvas::Unturned(const Placement& placement) {
+    const Vector2 u = placement.axisU, v = placement.axisV;
+    return std::abs(u.x - 1.f) < 1e-4f && std::abs(u.y) < 1e-4f && std::abs(v.x) < 1e-4f && std::abs(v.y - 1.f) < 1e-4f;
+}
+
+const PixelImage* PixelCanvas::TurnedCopyFor(const PixelImage& image, const Placement& placement, PixelLayout layout,
+                                             Placement& copyAt) {
+    // A few turns per picture at most: pictures that keep turning are drawn directly.
+    constexpr size_t kMostTurns = 8;
+    const Vector2 corner = placement.origin;
+    const Vector2 pixel{std::floor(corner.x), std::floor(corner.y)};
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y) || std::abs(pixel.x) > 1e7f || std::abs(pixel.y) > 1e7f) return nullptr;
+    const Vector2 inPixel = corner - pixel;
+    for (TurnedCopy& copy : image.turned) {
+        if (copy.axisU != placement.axisU || copy.axisV != placement.axisV || copy.cornerInPixel != inPixel) continue;
+        if (!copy.image) {
+            // Asked for again: turn it once into a picture of its own, sampled exactly as drawing would.
+            const Vector2 u = placement.axisU * float(image.width), v = placement.axisV * float(image.height);
+            const float left = std::min({0.f, u.x, v.x, u.x + v.x}) + inPixel.x, top = std::min({0.f, u.y, v.y, u.y + v.y}) + inPixel.y;
+            const float right = std::max({0.f, u.x, v.x, u.x + v.x}) + inPixel.x, bottom = std::max({0.f, u.y, v.y, u.y + v.y}) + inPixel.y;
+            copy.left = int(std::floor(left));
+            copy.top = int(std::floor(top));
+            auto turned = std::make_unique<PixelImage>();
+            turned->width = int(std::ceil(right)) - copy.left + 1;
+            turned->height = int(std::ceil(bottom)) - copy.top + 1;
+            if (turned->width <= 0 || turned->height <= 0 || turned->width > 4096 || turned->height > 4096) return nullptr;
+            turned->colour.assign(size_t(turned->width) * size_t(turned->height), 0u);
+            const PixelCanvas target(turned->colour.data(), turned->width, turned->height, turned->width, layout);
+            PixelImage plain;  // the same pixels, read as colour even for text, to be tinted when copied
+            const PixelImage* source = &image;
+            if (image.coverageOnly()) {
+                plain.width = image.width;
+                plain.height = image.height;
+                plain.colour.reserve(image.coverage.size());
+                for (uint8_t c : image.coverage) plain.colour.push_back(layout.Pack(c, c, c, c));
+                source = &plain;
+            }
+            target.DrawImage(*source, {inPixel - Vector2(float(copy.left), float(copy.top)), placement.axisU, placement.axisV},
+                             Color::white(), false, target.whole());
+            if (image.coverageOnly()) {
+                turned->coverage.reserve(turned->colour.size());
+                for (uint32_t p : turned->colour) turned->coverage.push_back(uint8_t(p >> layout.aShift));
+                turned->colour.clear();
+            }
+            copy.image = std::move(turned);
+        }
+        copyAt = {pixel + Vector2(float(copy.left), float(copy.top)), {1, 0}, {0, 1}};
+        return copy.image.get();
+    }
+    // First sight of this turn. Turns seen once and not again make way for new ones.
+    if (image.turned.size() >= kMostTurns) {
+        std::erase_if(image.turned, [](const TurnedCopy& copy) { return !copy.image; });
+        if (image.turned.size() >= kMostTurns) return nullptr;
+    }
+    image.turned.push_back({placement.axisU, placement.axisV, inPixel, nullptr, 0, 0});
+    return nullptr;
 }
 
 }  // namespace engine

@@ -38,6 +38,14 @@ public:
     // A picture placed anywhere; `smooth` blends neighbouring pixels (for scaled, unturned pictures).
     void DrawImage(const PixelImage& image, const Placement& placement, Color tint, bool smooth, PixelRect area) const;
 
+    // For a picture drawn turned the same way as before: the copy of it already turned, and where it
+    // goes, so that DrawImage of the copy unturned at `copyAt` draws the same pixels. Null the first
+    // time a turn is seen.
+    static const PixelImage* TurnedCopyFor(const PixelImage& image, const Placement& placement, PixelLayout layout,
+                                           Placement& copyAt);
+    // One picture pixel on one screen pixel, neither turned nor mirrored.
+    static bool Unturned(const Placement& placement);
+
 private:
     uint32_t* pixels_ = nullptr;
     int width_ = 0;

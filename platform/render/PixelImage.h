@@ -3,6 +3,7 @@
 // of pixels, and a picture (glyphs, emoji) kept ready to copy into a canvas of one layout.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -36,6 +37,18 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+struct PixelImage;
+
+// A picture already turned the way it is drawn, made once the same turn is asked for again (pictures
+// on objects that stand still), so that drawing it is a plain copy. Key: the screen steps of one picture
+// pixel and where the picture's corner falls inside a screen pixel.
+struct TurnedCopy {
+    Vector2 axisU, axisV, cornerInPixel;
+    std::unique_ptr<PixelImage> image;  // null until asked for twice
+    // Where the copy's top-left pixel goes relative to the screen pixel holding the picture's corner.
+    int left = 0, top = 0;
+};
+
 // A picture ready to copy: colour pixels premultiplied by their alpha in one canvas's layout, or, for
 // text, only how much each pixel is covered (drawn in the colour asked for).
 struct PixelImage {
@@ -43,6 +56,8 @@ struct PixelImage {
     int height = 0;
     std::vector<uint32_t> colour;
     std::vector<uint8_t> coverage;
+    // Turned copies, made and read only by the thread that asks for drawing.
+    mutable std::vector<TurnedCopy> turned;
 
     bool coverageOnly() const { return colour.empty(); }
     bool empty() const { return width <= 0 || height <= 0; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,40 @@ TEST(PixelCanvasTest, TintsFadeAndRecolourPicturesAndColourCoverage) {
     EXPECT_EQ(canvas.Red(0, 8), 255) << "coverage takes the tint's colour";
     EXPECT_NEAR(canvas.Green(0, 8), 128, 1);
     EXPECT_NEAR(canvas.Red(1, 8), 128, 1) << "half covered";
+}
+
+TEST(PixelCanvasTest, APictureTurnedTheSameWayAgainIsCopiedAlreadyTurnedToTheSamePixels) {
+    const PixelLayout layout;
+    PixelImage coverage;
+    coverage.width = 7;
+    coverage.height = 5;
+    for (int i = 0; i < 35; ++i) coverage.coverage.push_back(uint8_t(i * 7));
+    PixelImage colour = SmallPicture(layout);
+    const float c = std::cos(0.6f), s = std::sin(0.6f);
+    const PixelCanvas::Placement turned{{9.37f, 3.81f}, {c * 1.1f, -s * 1.1f}, {s * 1.1f, c * 1.1f}};
+    const PixelCanvas::Placement mirrored{{5.5f, 2.25f}, {-c, s}, {s, c}};
+    for (const PixelImage* image : {&coverage, &colour}) {
+        for (const auto& placement : {turned, mirrored}) {
+            Canvas direct(24, 16), copied(24, 16);
+            const Color tint{1, 0.5f, 0.25f, 0.75f};
+            direct.canvas.DrawImage(*image, placement, tint, false, direct.canvas.whole());
+            PixelCanvas::Placement copyAt;
+            EXPECT_EQ(PixelCanvas::TurnedCopyFor(*image, placement, layout, copyAt), nullptr) << "not on first sight";
+            const PixelImage* copy = PixelCanvas::TurnedCopyFor(*image, placement, layout, copyAt);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_TRUE(PixelCanvas::Unturned(copyAt));
+            copied.canvas.DrawImage(*copy, copyAt, tint, false, copied.canvas.whole());
+            EXPECT_EQ(direct.pixels, copied.pixels) << direct.Picture() << copied.Picture();
+            EXPECT_GE(direct.Drawn(), 4);
+        }
+    }
+    // A picture that keeps turning is drawn directly: it keeps only a few turns.
+    for (int i = 0; i < 100; ++i) {
+        PixelCanvas::Placement copyAt;
+        PixelCanvas::TurnedCopyFor(colour, {{3, 3}, {std::cos(i * 0.01f), -std::sin(i * 0.01f)}, {std::sin(i * 0.01f), std::cos(i * 0.01f)}},
+                                   layout, copyAt);
+    }
+    EXPECT_LE(colour.turned.size(), 8u);
 }
 
 TEST(PixelCanvasTest, ChannelOrderOfTheTargetIsHonoured) {
