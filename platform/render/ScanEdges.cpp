@@ -67,12 +67,20 @@ void ScanEdges::Finish() {
     bounds_.left = int(std::clamp(std::ceil(minX_ - 0.5f), -kFar, kFar));
     bounds_.right = int(std::clamp(std::ceil(maxX_ - 0.5f), -kFar, kFar)) + 1;
     if (twoSided_) {
-        const auto byRow = [](const Edge& p, const Edge& q) { return p.firstRow < q.firstRow; };
-        const auto up = std::partition(edges_.begin(), edges_.end(), [](const Edge& e) { return e.winding > 0; });
-        std::sort(edges_.begin(), up, byRow);
-        std::sort(up, edges_.end(), byRow);
-        firstUpEdge_ = size_t(up - edges_.begin());
-        return;
+        // Going round, the edges down the screen come one after another in row order, then those going
+        // up in reverse row order: start at the first edge going down and turn the rest round.
+        const size_t n = edges_.size();
+        size_t start = 0;
+        while (start < n && !(edges_[start].winding > 0 && edges_[(start + n - 1) % n].winding < 0)) ++start;
+        if (start == n) {
+            twoSided_ = false;
+        } else {
+            std::rotate(edges_.begin(), edges_.begin() + long(start), edges_.end());
+            const auto up = std::find_if(edges_.begin(), edges_.end(), [](const Edge& e) { return e.winding < 0; });
+            std::reverse(up, edges_.end());
+            firstUpEdge_ = size_t(up - edges_.begin());
+            return;
+        }
     }
     if (edges_.size() > 2)
         std::sort(edges_.begin(), edges_.end(), [](const Edge& p, const Edge& q) { return p.firstRow < q.firstRow; });
