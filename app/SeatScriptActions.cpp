@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/controls/EntradaAsientos.h"
+#include "framework/state/VariablesGlobales.h"
 
 namespace app {
 namespace {
@@ -32,12 +33,22 @@ std::string Stick(const nlohmann::json& step) {
         return "\"dir\" needs [x, y]";
     return EntradaAsientos::Empujar(player, {dir[0].get<float>(), dir[1].get<float>()});
 }
+// Hands a person's seat to the game's own bot for the rest of the run.
+std::string Bot(const nlohmann::json& step) {
+    int player = 0;
+    if (std::string problem = ReadPlayer(step["bot"], player); !problem.empty()) return problem;
+    VariablesGlobales* globales = VariablesGlobales::instance.Get();
+    if (!globales) return "there is no game state to hand a seat to a bot";
+    if (!globales->EntregarAsientoAlBot(player)) return "a player number is a whole number from 0 to 15";
+    return {};
+}
 }  // namespace
 
 void AddSeatActions(ScriptRunner& runner) {
     runner.AddAction("press", Press);
     runner.AddAction("release", Release);
     runner.AddAction("stick", Stick);
+    runner.AddAction("bot", Bot);
 }
 
 }  // namespace app

@@ -102,6 +102,12 @@ bool VariablesGlobales::SubirNivel(const std::vector<int>& ganadores) {
     return true;
 }
 
+bool VariablesGlobales::EntregarAsientoAlBot(int asiento) {
+    if (asiento < 0 || asiento >= kMaxJugadores) return false;
+    asientosAlBot[size_t(asiento)] = true;
+    return true;
+}
+
 void VariablesGlobales::ActivarJugadoresDevice() { jugadoresDeviceActivos.fill(true); }
 
 void VariablesGlobales::Analytics_Rewarded() {

@@ -95,6 +95,9 @@ public:
     // Scene the back button loads; empty until a menu screen sets it.
     std::string escenaAtras;
     bool mostradoTarvelo = false;
+    // By player number: a person's seat handed to the game's own bot for the rest of the run (a
+    // scripted run's {"bot": N}). The player stays a person in the standings; the game steers him.
+    std::array<bool, kMaxJugadores> asientosAlBot{};
 
     // Creation: registration (or self-destruction of a copy), then the defaults.
     void Awake() override;
@@ -114,6 +117,12 @@ public:
     void Analytics_Device_Rewarded();
     // Debug: every single-player game counts as finished, in memory only.
     void DebugCompletarNivelesSingle();
+
+    // Hands a seat (0-15) to the game's bot; false for a number outside the seats.
+    bool EntregarAsientoAlBot(int asiento);
+    bool AsientoAlBot(int asiento) const {
+        return asiento >= 0 && asiento < kMaxJugadores && asientosAlBot[size_t(asiento)];
+    }
 
     // Puts the physics settings remembered at creation back into the engine.
     void RestaurarAjustesFisica() const;

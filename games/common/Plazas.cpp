@@ -7,7 +7,12 @@
 
 namespace Comun {
 
-bool Plazas::EsBot(int asiento) const { return asiento >= humanos && asiento < Total(); }
+bool Plazas::EsBot(int asiento) const {
+    if (asiento >= humanos && asiento < Total()) return true;
+    // A person's seat handed to the bot (a scripted run's {"bot": N}).
+    const VariablesGlobales* globales = VariablesGlobales::instance.Get();
+    return EsHumano(asiento) && globales && globales->AsientoAlBot(asiento);
+}
 
 Plazas ResolverPlazas(VariablesGlobales& globales, int juegoID, const ReglasPlazas& reglas) {
     const Juego* juego = globales.juegos ? globales.juegos->Buscar(juegoID) : nullptr;

@@ -26,7 +26,8 @@ struct Plazas {
     int Total() const { return humanos + bots; }
     // A seat of a person: counted as a human in the standings, the scoreboards and the controls.
     bool EsHumano(int asiento) const { return asiento >= 0 && asiento < humanos; }
-    // A seat steered by the game's bot logic. The one place that answers it for a game: every
+    // A seat steered by the game's bot logic: a bot's, or a person's seat handed to the bot for the
+    // run (VariablesGlobales::AsientoAlBot). The one place that answers it for a game: every
     // controller asks here when it hands a seat to its bot code.
     bool EsBot(int asiento) const;
 };

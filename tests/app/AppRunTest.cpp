@@ -12,6 +12,8 @@
 
 #include "app/App.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 int RunProgram(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "partygames");
@@ -96,4 +98,31 @@ TEST(AppRun, ScreenshotWritesAPng) {
     EXPECT_EQ(std::string(header + 1, 3), "PNG");
     std::filesystem::remove_all(data);
     std::filesystem::remove(png);
+}
+
+// A scripted Single run of game 39 whose only step hands player 0 to the game's bot can win level 1,
+// and a won level is in the saved file as the catalogue writes it. Which seeds win depends on the
+// race itself, so seeds are tried until one wins, the ones known to win first.
+TEST(AppRun, AScriptedRunWithPlayerZeroHandedToTheBotWinsLevelOneAndSavesIt) {
+    const std::string script = TempPath("-bot.jsonl");
+    std::ofstream(script) << "{\"bot\": 0}\n";
+    std::vector<int> seeds = {15, 22, 36, 38};
+    for (int seed = 1; seed <= 60; ++seed) seeds.push_back(seed);
+    bool won = false;
+    for (size_t i = 0; i < seeds.size() && !won; ++i) {
+        const std::string data = TempPath("-bot-" + std::to_string(seeds[i]));
+        std::filesystem::remove_all(data);
+        ASSERT_EQ(RunProgram({"--headless", "--scene", "G039_FallChicos", "--mode", "single", "--level", "1", "--seed",
+                              std::to_string(seeds[i]), "--frames", "7200", "--script", script, "--data-dir", data}),
+                  0);
+        std::ifstream in(std::filesystem::path(data) / "prefs.json");
+        if (in) {
+            const nlohmann::json saved = nlohmann::json::parse(in);
+            won = saved.contains("Juego39");
+            if (won) EXPECT_EQ(saved["Juego39"], "{\"nivelesSingleAcabados\":1}") << "seed " << seeds[i];
+        }
+        std::filesystem::remove_all(data);
+    }
+    EXPECT_TRUE(won) << "no seed won level 1 with player 0 steered by the bot";
+    std::filesystem::remove(script);
 }

@@ -150,7 +150,7 @@ void G039_FallChicos::CrearJugadores() {
         arrayJugadores[size_t(k)] = jugador;
         if (EsHumano(k)) {
             go->name = "Player" + std::to_string(k);
-            jugador->bot = plazas_.EsBot(k);
+            jugador->manejadoPorBot = plazas_.EsBot(k);
             if (!globales.jugadoresDeviceActivos[size_t(k)]) {
                 // Knocked out in an earlier level of the chain: out of the race from the start.
                 go->SetActive(false);
@@ -207,6 +207,9 @@ void G039_FallChicos::SpawnTramo() {
 
 void G039_FallChicos::Update() {
     if (!jugando) return;
+    // A person's seat may be handed to the bot at any moment of the race.
+    for (int k = 0; k < jugadoresDevice && k < int(arrayJugadores.size()); ++k)
+        if (PlayerFallChicos* jugador = arrayJugadores[size_t(k)].Get()) jugador->manejadoPorBot = plazas_.EsBot(k);
     if (cadena.bordeUltimo > bordeIzquierdoCamara - 5.f || cadena.bordeUltimo > maxPosBots - 8.f) SpawnTramo();
 }
 

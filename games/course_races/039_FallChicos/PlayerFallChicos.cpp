@@ -69,7 +69,8 @@ void PlayerFallChicos::FixedUpdate() {
     if (!juego || !juego->jugando || estadoPlayer != EstadosPlayer::normal || muerto || !rb) return;
     const float paso = engine::Time::fixedDeltaTime();
     Vector2 fuerza;
-    if (bot) fuerza = Vec2::Normalized(target - rb->position()) * IA_aceleracion * paso;
+    // A person's runner handed to the bot keeps a person's push.
+    if (bot || manejadoPorBot) fuerza = Vec2::Normalized(target - rb->position()) * (bot ? IA_aceleracion : aceleracion) * paso;
     else fuerza = Vec2::Normalized(juego->DireccionJugador(numPlayer)) * aceleracion * paso;
     Moverse(fuerza);
     if (!bot && transform().position().x - kMargenEliminacion > juego->bordeDerechoCamara) {

@@ -50,6 +50,8 @@ public:
 
     int numPlayer = 0;
     bool bot = false;
+    // A person's runner steered by the bot logic (a seat handed to the bot); in all else still his.
+    bool manejadoPorBot = false;
     int sueloMask = 0;
     int IA_mask = 0;
     EstadosPlayer estadoPlayer = EstadosPlayer::normal;

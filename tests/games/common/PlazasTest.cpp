@@ -72,3 +72,22 @@ TEST_F(PlazasTest, AGameMissingFromTheCatalogueStillGetsItsPlaces) {
 
 }  // namespace
 }  // namespace Comun
+
+namespace Comun {
+namespace {
+// A person's seat handed to the bot is steered by the bot code and still counts as a person.
+TEST_F(PlazasTest, ASeatHandedToTheBotIsSteeredByItAndStaysAPerson) {
+    VariablesGlobales& g = Arrancar();
+    g.tipoJugar = TipoJugar::device;
+    g.numeroJugadores = 3;
+    g.numeroBots = 1;
+    const Plazas plazas = ResolverPlazas(g, 39);
+    EXPECT_FALSE(plazas.EsBot(1));
+    EXPECT_TRUE(g.EntregarAsientoAlBot(1));
+    EXPECT_FALSE(g.EntregarAsientoAlBot(16));
+    EXPECT_FALSE(g.EntregarAsientoAlBot(-1));
+    for (int asiento = 0; asiento < 5; ++asiento) EXPECT_EQ(plazas.EsBot(asiento), asiento == 1 || asiento == 3) << asiento;
+    EXPECT_TRUE(plazas.EsHumano(1));
+}
+}  // namespace
+}  // namespace Comun
