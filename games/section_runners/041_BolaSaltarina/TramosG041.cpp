@@ -11,6 +11,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -145,16 +146,20 @@ void Aspa(GameObject& tramo, int s, float x) {
     Pintar(centro, Sprite::Emoji("⚙️", 0.7f), 5);
 }
 
-// A speed pad over the start of a pit: a ball that reaches it is launched across.
-void Lanzador(GameObject& tramo, int s, float x) {
-    GameObject& pad = Hijo(tramo, "Turbo", {x, Y(s, 1.2f)});
-    pad.transform().SetLocalEulerAngles({0, 0, 35.f * float(s)});
-    auto* zona = pad.AddComponent<engine::BoxCollider2D>();
-    zona->SetSize({0.9f, 2.6f});
+// A speed pad just past the edge of a pit: a ball that rolls off the edge into it is launched across
+// (past the edge, so that the ground test does not end the launch at once). A round trigger, so
+// turning the pad to aim it does not move the zone.
+void Lanzador(GameObject& tramo, int s, float borde) {
+    GameObject& pad = Hijo(tramo, "Turbo", {borde + 1.8f, Y(s, 0.4f)});
+    pad.transform().SetLocalEulerAngles({0, 0, 45.f * float(s)});
+    auto* zona = pad.AddComponent<engine::CircleCollider2D>();
+    zona->SetRadius(0.8f);
     zona->SetIsTrigger(true);
     pad.AddComponent<Turbo>();
-    GameObject& flecha = Hijo(tramo, "Flecha", {x - 0.6f, Y(s, 0.45f)});
+    GameObject& flecha = Hijo(tramo, "Flecha", {borde - 0.5f, Y(s, 0.45f)});
     Pintar(flecha, Sprite::Emoji(s > 0 ? "⏫" : "⏬", 0.8f), 5);
+    GameObject& aro = Hijo(tramo, "Aro", {borde + 1.8f, Y(s, 0.4f)});
+    Pintar(aro, Sprite::Shape(engine::ShapeKind::Circle, {1.2f, 1.2f}, Color(1, 0.85f, 0.1f, 0.45f)), 1);
 }
 
 void Flor(GameObject& tramo, int s, float x, const char* emoji) {
@@ -194,8 +199,8 @@ void Tramo5(GameObject& t, int s) {  // a spinning bar
 }
 void Tramo6(GameObject& t, int s) {  // a speed pad over a wide pit
     Superficie(t, s, 0, 10);
-    Lanzador(t, s, 10.6f);
-    Superficie(t, s, 18, 28);
+    Lanzador(t, s, 10);
+    Superficie(t, s, 16, 28);
     Pinchos(t, s, 25, 1);
 }
 void Tramo7(GameObject& t, int s) {  // a step to climb, spikes on it and after it
@@ -229,8 +234,8 @@ void Tramo11(GameObject& t, int s) {  // two spinning bars about a pit
 void Tramo12(GameObject& t, int s) {  // everything at once
     Superficie(t, s, 0, 9);
     Pinchos(t, s, 5, 1);
-    Lanzador(t, s, 9.6f);
-    Superficie(t, s, 17, 28);
+    Lanzador(t, s, 9);
+    Superficie(t, s, 15, 28);
     CactusOculto(t, s, 22);
     Tirador(t, s, 27);
 }

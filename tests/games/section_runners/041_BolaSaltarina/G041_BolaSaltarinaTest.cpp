@@ -2,6 +2,8 @@
 // controller's seats and ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/controls/ControlBotones.h"
 #include "platform/core/Random.h"
 #include "shell/menus/MenuJuegos.h"
@@ -61,6 +63,28 @@ TEST_F(G041_BolaSaltarinaTest, LevelOneLaysSectionOneFiveTimesAndEverySectionIsT
     EXPECT_EQ(unos, 5);
     EXPECT_NE(tramos.GetChild(tramos.childCount() - 1)->gameObject().GetComponent<Comun::TramoFinal>(), nullptr);
     EXPECT_EQ(tramos.GetChild(0)->gameObject().GetComponent<Comun::Tramo00>()->disposiciones.size(), 3u);
+}
+
+// Section 6 opens level 6: its pit is too wide for jumps; the pad past its edge carries a ball
+// across, on either side, with no tap at all.
+TEST_F(G041_BolaSaltarinaTest, ThePadCarriesARollingBallOverTheWidePitOnBothSides) {
+    G041_BolaSaltarina& juego = Device(2, 6);
+    const engine::GameObject& tramo = juego.tramosGO->transform().GetChild(1)->gameObject();
+    ASSERT_EQ(tramo.name, "Tramo6(Clone)");
+    const float finHueco = tramo.transform().position().x + 16;
+    bool lanzadas[2] = {false, false};
+    ASSERT_TRUE(CorrerHasta(
+        [&] {
+            for (int k = 0; k < 2; ++k) lanzadas[k] = lanzadas[k] || Bola(k).turbo;
+            return Bola(0).transform().position().x > finHueco + 2 && Bola(1).transform().position().x > finHueco + 2;
+        },
+        10));
+    ASSERT_TRUE(CorrerHasta([&] { return Bola(0).grounded && Bola(1).grounded; }, 1));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(lanzadas[k]) << k;
+        EXPECT_FALSE(Bola(k).finJuego) << k;
+        EXPECT_NEAR(std::fabs(Bola(k).transform().position().y), 3, 0.1f) << k;  // back on its lane
+    }
 }
 
 TEST_F(G041_BolaSaltarinaTest, TheButtonsAreSetForThePlayersAndSwitchedOffAtTheEnd) {
