@@ -35,8 +35,11 @@ bool emojiFontReported = false;
 
 // A rendered surface as a picture for software drawing: premultiplied colour, or coverage only.
 std::unique_ptr<PixelImage> ToImage(SDL_Surface* surface, PixelLayout layout, bool coverageOnly) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Rendered text already comes as ARGB; anything else is converted first.
+    const bool asIs = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = asIs ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
     auto image = std::make_unique<PixelImage>();
     image->width = argb->w;
     image->height = argb->h;
@@ -57,7 +60,8 @@ std::unique_ptr<PixelImage> ToImage(SDL_Surface* surface, PixelLayout layout, bo
             }
         }
     }
-    SDL_FreeSurface(argb);
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    if (!asIs) SDL_FreeSurface(argb);
     return image;
 }
 
