@@ -71,10 +71,10 @@ void ConstruirBola(GameObject& raiz) {
 void ConstruirBala(GameObject& raiz) {
     raiz.tag = PlayerBola::kTagObstaculo;
     auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.4f, 0.4f}, Color::FromBytes(40, 40, 48));
+    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.5f, 0.5f}, Color::FromBytes(60, 30, 30));
     dibujo->sortingOrder = 6;
     auto* zona = raiz.AddComponent<engine::CircleCollider2D>();
-    zona->SetRadius(0.18f);
+    zona->SetRadius(0.22f);
     zona->SetIsTrigger(true);
     raiz.AddComponent<Comun::Bala>()->velocidad = 2;
 }
