@@ -126,3 +126,40 @@ TEST(AppRun, AScriptedRunWithPlayerZeroHandedToTheBotWinsLevelOneAndSavesIt) {
     EXPECT_TRUE(won) << "no seed won level 1 with player 0 steered by the bot";
     std::filesystem::remove(script);
 }
+
+// Writing a picture changes nothing else in a headless run: an advert at a game's end takes no longer
+// with --screenshot than without, so the same taps reach the same buttons. Here player 0 is steered by
+// the bot through level 1 and REPLAY is tapped while an advert card would still be up; the games
+// started (the analytics events) must be the same either way.
+TEST(AppRun, AHeadlessRunBehavesTheSameWithAndWithoutAPicture) {
+    const std::string script = TempPath("-same.jsonl");
+    {
+        std::ofstream out(script);
+        out << "{\"bot\": 0}\n{\"wait\": 2200}\n";
+        for (int i = 0; i < 7; ++i) out << "{\"tap\": \"BotonReplayNuevoNivel\"}\n{\"wait\": 40}\n";
+    }
+    auto eventsOf = [&](bool picture) {
+        const std::string data = TempPath(picture ? "-same-shot" : "-same-plain");
+        std::filesystem::remove_all(data);
+        std::vector<std::string> arguments = {"--headless", "--scene", "G039_FallChicos", "--mode", "single", "--level", "1",
+                                              "--seed", "15", "--frames", "2600", "--keep-running", "--script", script,
+                                              "--data-dir", data};
+        if (picture) {
+            arguments.push_back("--screenshot");
+            arguments.push_back(TempPath("-same.png"));
+        }
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunProgram(arguments), 0);
+        testing::internal::GetCapturedStdout();
+        std::vector<std::string> events;
+        std::ifstream in(std::filesystem::path(data) / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).value("event", line));
+        std::filesystem::remove_all(data);
+        return events;
+    };
+    const std::vector<std::string> plain = eventsOf(false);
+    EXPECT_EQ(eventsOf(true), plain);
+    EXPECT_GE(plain.size(), 1u);
+    std::filesystem::remove(script);
+    std::filesystem::remove(TempPath("-same.png"));
+}
