@@ -22,8 +22,14 @@ int BandWorkers::Suggested(int most) {
     return std::clamp(cores, 1, std::max(most, 1));
 }
 
-void BandWorkers::TakePieces() {
-    for (int piece = next_.fetch_add(1); piece < count_; piece = next_.fetch_add(1)) (*work_)(piece);
+void BandWorkers::TakePieces(const std::function<void(int)>& work) {
+    for (int piece = next_.fetch_add(1); piece < count_; piece = next_.fetch_add(1)) {
+        work(piece);
+        if (finished_.fetch_add(1) + 1 == count_) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_.notify_all();
+        }
+    }
 }
 
 void BandWorkers::Run(int count, const std::function<void(int)>& work) {
@@ -37,31 +43,38 @@ void BandWorkers::Run(int count, const std::function<void(int)>& work) {
         work_ = &work;
         count_ = count;
         next_.store(0);
-        busy_ = int(workers_.size());
+        finished_.store(0);
         ++round_;
     }
     wake_.notify_all();
-    TakePieces();
+    TakePieces(work);
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    // Done when every piece is: a worker the system has not woken yet finds nothing left and is not
+    // waited for. Those already at work are, as they still hold `work`.
+    done_.wait(lock, [&] { return finished_.load() == count; });
     work_ = nullptr;
+    done_.wait(lock, [&] { return inside_ == 0; });
 }
 
 void BandWorkers::WorkerLoop() {
     unsigned long long seen = 0;
     for (;;) {
+        const std::function<void(int)>* work = nullptr;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
             if (stopping_) return;
             seen = round_;
+            if (!work_) continue;  // woken too late: that round is over
+            work = work_;
+            ++inside_;
         }
-        TakePieces();
+        TakePieces(*work);
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            --busy_;
+            --inside_;
         }
-        done_.notify_one();
+        done_.notify_all();
     }
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void WorkerLoop();
-    void TakePieces();
+    void TakePieces(const std::function<void(int)>& work);
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
@@ -36,7 +36,9 @@ private:
     const std::function<void(int)>* work_ = nullptr;
     int count_ = 0;
     std::atomic<int> next_{0};
-    int busy_ = 0;
+    std::atomic<int> finished_{0};
+    // Workers holding this round's work.
+    int inside_ = 0;
     unsigned long long round_ = 0;
     bool stopping_ = false;
 };
