@@ -64,9 +64,19 @@ GameObject* Boton(Transform& padre, const std::string& nombre, const std::string
     return &boton->gameObject();
 }
 
+constexpr float kMargenPausa = 24;
+constexpr engine::Vector2 kTamanoPausa{110, 110};
+
+// Inwards from an anchor on the edge: right of the left edge, left of the right one, none in the middle.
+engine::Vector2 MargenPausa(engine::Vector2 ancla) {
+    const auto haciaDentro = [](float a) { return a <= 0.f ? kMargenPausa : a >= 1.f ? -kMargenPausa : 0.f; };
+    return {haciaDentro(ancla.x), haciaDentro(ancla.y)};
+}
+
 void CrearBotonPausa(Transform& lienzo, MenuJuegos* menu) {
     // The middle of the left edge: the seats sit along the long edges, so this spot is nobody's.
-    engine::Image* fondo = Widgets::Panel("BotonPausa", lienzo, Ancla::Punto({0, 0.5f}, {24, 0}, {110, 110}),
+    const engine::Vector2 ancla{0, 0.5f};
+    engine::Image* fondo = Widgets::Panel("BotonPausa", lienzo, Ancla::Punto(ancla, MargenPausa(ancla), kTamanoPausa),
                                           Color{0, 0, 0, 0.45f}, 0.5f);
     for (float x : {-17.f, 17.f}) {
         engine::Image* barra = Widgets::Panel("Barra", fondo->transform(), Ancla::Centro({x, 0}, {20, 54}),
@@ -77,6 +87,13 @@ void CrearBotonPausa(Transform& lienzo, MenuJuegos* menu) {
     menu->botonPausaGO = &fondo->gameObject();
 }
 }  // namespace
+
+void ColocarBotonPausa(MenuJuegos& menu, engine::Vector2 ancla) {
+    engine::GameObject* boton = menu.botonPausaGO.Get();
+    auto* rect = boton ? boton->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    Ancla::Punto(ancla, MargenPausa(ancla), kTamanoPausa).AplicarA(*rect);
+}
 
 MenuJuegos* AgregarMenus(engine::Scene&) {
     ObjetoGlobal::Asegurar();

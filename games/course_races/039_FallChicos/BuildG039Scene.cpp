@@ -5,6 +5,7 @@
 #include "framework/controls/ControlJoystick.h"
 #include "games/common/BGScroll.h"
 #include "games/common/PreambuloEscena.h"
+#include "shell/menus/AgregarMenus.h"
 #include "games/course_races/039_FallChicos/Camara.h"
 #include "games/course_races/039_FallChicos/Cielo.h"
 #include "games/course_races/039_FallChicos/G039_FallChicos.h"
@@ -120,9 +121,11 @@ void ConstruirJugador(GameObject& raiz, const std::shared_ptr<engine::AnimatorCo
 
     GameObject* etiqueta = GameObject::Create("Etiqueta", &raiz.transform());
     GameObject* texto = GameObject::Create("Texto", &etiqueta->transform());
-    texto->transform().SetLocalPosition({0, 1.35f, 0});
+    // Up and behind the runner (+x, the way he came), in the gap between the starting grid's rows and
+    // columns, so it never sits on the runner of the next row.
+    texto->transform().SetLocalPosition({PlayerFallChicos::kEtiquetaLocal.x, PlayerFallChicos::kEtiquetaLocal.y, 0});
     auto* lugar = texto->AddComponent<engine::TextMesh>();
-    lugar->size = 1.1f;
+    lugar->size = PlayerFallChicos::kTamanoEtiqueta;
     lugar->color = Color::FromBytes(20, 20, 30);
     lugar->sortingLayerName = P::kOrdenEtiquetas;
 
@@ -178,6 +181,14 @@ engine::Text* ConstruirCartel(engine::Transform& lienzo) {
     return texto;
 }
 }  // namespace
+
+void DespejarCarrilDelLider(shell::MenuJuegos& menu, ControlJoystick& mandos) {
+    shell::ColocarBotonPausa(menu, {1, 0.5f});
+    for (engine::Transform* asiento : mandos.transform().children()) {
+        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
+        if (rect && rect->anchorMin.x == 0.f) rect->anchoredPosition.x = kMargenMandosIzquierda;
+    }
+}
 
 Nubes& AgregarNubes(engine::Transform& camara) {
     // The layer lies turned a quarter, so its clouds' own x runs along world y: they drift down the
@@ -251,6 +262,7 @@ void BuildG039Scene(engine::Scene& scene) {
     juego->prefabJugador = PlantillaJugador(scene);
 
     juego->controlJoystick = base.joysticks;
+    DespejarCarrilDelLider(*base.menu, *base.joysticks);
     juego->textMensajePosicion = ConstruirCartel(base.lienzo->transform());
     juego->mensajePosicionGO = &juego->textMensajePosicion->gameObject();
 }

@@ -9,7 +9,18 @@ namespace Comun {
 class BGScroll;
 }
 
+class ControlJoystick;
+namespace shell {
+class MenuJuegos;
+}
+
 namespace N039_FallChicos {
+// How far from the left edge (canvas units) the sticks of the left corners rest: the leader runs
+// 2 units inside that edge, under where they would stand otherwise.
+inline constexpr float kMargenMandosIzquierda = 520.f;
+// The pause button to the middle of the right edge and the left corners' sticks further in, clear
+// of the band along the left edge where the leader runs.
+void DespejarCarrilDelLider(shell::MenuJuegos& menu, ControlJoystick& mandos);
 class Nubes;
 // The cloud layer under the camera: two clouds in view drifting down it and wrapping back above.
 Nubes& AgregarNubes(engine::Transform& camara);

@@ -46,6 +46,7 @@ void PlayerFallChicos::Start() {
     IA_mask = engine::Layers::GetMask({"miLayer1", "miLayer2"});
     // Each runner idles from its own point of the loop so the field does not move in step.
     if (anim) anim->Play("parado", -1, engine::Random::Range(0.05f, 1.2f));
+    if (bot) desvioObjetivo = engine::Random::Range(-kDesvioMaximo, kDesvioMaximo);
     InvokeRepeating(&PlayerFallChicos::CalcularTarget, 0.f, kIntervaloTarget);
     if (G039_FallChicos* juego = Juego()) puntoControl = {juego->bordeDerechoCamara - 2.f, 0.f};
     if (bot && posicionText) {
@@ -70,7 +71,8 @@ void PlayerFallChicos::FixedUpdate() {
     const float paso = engine::Time::fixedDeltaTime();
     Vector2 fuerza;
     // A person's runner handed to the bot keeps a person's push.
-    if (bot || manejadoPorBot) fuerza = Vec2::Normalized(target - rb->position()) * (bot ? IA_aceleracion : aceleracion) * paso;
+    if (bot || manejadoPorBot)
+        fuerza = Vec2::Normalized(PuntoDeMira() - rb->position()) * (bot ? IA_aceleracion : aceleracion) * paso;
     else fuerza = Vec2::Normalized(juego->DireccionJugador(numPlayer)) * aceleracion * paso;
     Moverse(fuerza);
     if (!bot && transform().position().x - kMargenEliminacion > juego->bordeDerechoCamara) {
@@ -159,6 +161,13 @@ void PlayerFallChicos::EstablecerPuntoControl(Vector2 punto, const NodosPath& no
     // A list without waypoints leaves the runner resuming from the waypoint it had.
     if (!nodosPath.nodos.empty() && nodosPath.nodos.front() && nodosPath.nodos.front()->indiceGlobal >= 0)
         indiceNodoPuntoControl = nodosPath.nodos.front()->indiceGlobal;
+}
+
+Vector2 PlayerFallChicos::PuntoDeMira() const {
+    if (!rb) return target;
+    // The offset fades out over the last 2 units, so every waypoint is still reached exactly.
+    const float distancia = Vec2::Distance(target, rb->position());
+    return target + Vector2(0, desvioObjetivo * Mathf::Clamp01((distancia - 0.5f) / 1.5f));
 }
 
 void PlayerFallChicos::CalcularTarget() {

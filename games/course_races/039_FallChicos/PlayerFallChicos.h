@@ -27,6 +27,10 @@ class NodosPath;
 class PlayerFallChicos : public engine::Component {
 public:
     static constexpr float kEscalaNormal = 0.4f;
+    // The place label in the runner's own units (scaled by kEscalaNormal): 0.3 up and 0.3 behind,
+    // 0.26 high, in the gap of the starting grid (runners 0.4 wide, 0.6 apart).
+    static constexpr engine::Vector2 kEtiquetaLocal{0.75f, 0.75f};
+    static constexpr float kTamanoEtiqueta = 0.65f;
     // Leaving the band |y| > 4 is a fall even over floor.
     static constexpr float kLimiteBanda = 4.f;
     // A human this far behind the view's right edge is out.
@@ -61,6 +65,10 @@ public:
     // Respawn point: the most advanced checkpoint reached.
     engine::Vector2 puntoControl{0, 0};
     engine::Vector2 target{0, 0};
+    // A bot's own offset across the course from its aim (drawn when it starts), so the bots spread
+    // a little instead of stacking into one blob.
+    float desvioObjetivo = 0;
+    static constexpr float kDesvioMaximo = 0.3f;
     // Course index of the waypoint the runner heads for, and the one to resume from after a fall.
     int indiceNodo = 0;
     int indiceNodoPuntoControl = 0;
@@ -89,6 +97,8 @@ public:
     void EstablecerPuntoControl(engine::Vector2 punto, const NodosPath& nodosPath);
     // Refreshes the bot's target from the waypoint it heads for (every 0.3 s).
     void CalcularTarget();
+    // Where a bot steers: its target, shifted by its offset while the target is still far.
+    engine::Vector2 PuntoDeMira() const;
     void SetIndiciNodo(int indice) { indiceNodo = indice; }
     // Writes a place on the label.
     void MostrarLugar(int lugar);
