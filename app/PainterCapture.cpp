@@ -14,8 +14,11 @@ namespace app {
 std::vector<unsigned char> PainterCapture::CapturePng() {
     namespace fs = std::filesystem;
     std::error_code error;
+    if (std::string problem = engine::DataFolders::PrepareCache(); !problem.empty()) {
+        engine::Log::Warning("The screen could not be captured: " + problem);
+        return {};
+    }
     const fs::path folder = engine::DataFolders::cache();
-    fs::create_directories(folder, error);
     const fs::path file = folder / "capture.tmp.png";
     // The shared picture is plain 24-bit RGB: the screen has no transparency worth keeping.
     if (!engine::SdlPngWriter::SaveRgb(painter_.ReadPixels(), painter_.width(), painter_.height(), file.string())) {

@@ -68,6 +68,11 @@ bool ScreenshotShare::WriteAndShare(const std::vector<unsigned char>& png, const
         engine::Log::Warning("Screenshot: no picture to share");
         return false;
     }
+    // The cache folder must be the player's own before a file is written there.
+    if (std::string problem = engine::DataFolders::PrepareCache(); !problem.empty()) {
+        engine::Log::Warning("Screenshot: the picture could not be written: " + problem);
+        return false;
+    }
     const std::filesystem::path file = FilePath();
     if (!WriteFile(file, png)) {
         engine::Log::Warning("Screenshot: the picture could not be written to " + file.string());

@@ -92,10 +92,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSettingsTest,
                                            "\xff\xfe{}", "{\"advertAccountId\": \"unterminated}"));
 
 TEST_F(SettingsTest, AnUnreadableFileIsLoggedOncePerRead) {
-    WriteFile("{oops");
-    Settings::Text(Settings::kAppWebPage);
-    Settings::Text(Settings::kMakerWebPage);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    const std::string deep = "{\"appWebPage\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{oops"), deep}) {
+        Settings::Unload();
+        log.Clear();
+        WriteFile(text);
+        EXPECT_EQ(Settings::Text(Settings::kAppWebPage), "https://example.com/zuntavo");
+        Settings::Text(Settings::kMakerWebPage);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    }
 }
 
 TEST_F(SettingsTest, OnlyTheFiveNetworksHaveSocialPages) {
