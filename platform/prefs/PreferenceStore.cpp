@@ -78,7 +78,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder, Preparer prepare)
 PreferenceStore::ReadOutcome PreferenceStore::ReadFile(nlohmann::json& into, std::string& problem) const {
     const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return ReadOutcome::Missing;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::Missing;
         problem = std::strerror(errno);
         return ReadOutcome::Unopenable;
     }

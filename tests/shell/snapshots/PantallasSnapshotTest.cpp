@@ -117,6 +117,10 @@ TEST_P(PantallasSnapshotTest, JuegosSingleYDevice) {
     g.numeroJugadores = 4;
     Abrir("Juegos");
     Guardar("juegos_device");
+    // The longest names, and the games not built yet, in the list of 16 players.
+    g.numeroJugadores = 16;
+    Abrir("Juegos");
+    Guardar("juegos_device_16");
 }
 
 TEST_P(PantallasSnapshotTest, OpcionesJuego) {
@@ -132,6 +136,10 @@ TEST_P(PantallasSnapshotTest, OpcionesJuego) {
     g.juegoID = 35;
     Abrir("OpcionesJuego");
     Guardar("opciones_device");
+    // Neither bots nor options to pick.
+    g.juegoID = 39;
+    Abrir("OpcionesJuego");
+    Guardar("opciones_sin_opciones");
 }
 
 TEST_P(PantallasSnapshotTest, FinDeJuegoDevice) {
