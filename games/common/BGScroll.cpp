@@ -41,6 +41,14 @@ std::optional<float> BGScroll::BordeVista() const {
 }
 
 void BGScroll::Update() {
+    if (!trasActualizar) Desplazar();
+}
+
+void BGScroll::LateUpdate() {
+    if (trasActualizar) Desplazar();
+}
+
+void BGScroll::Desplazar() {
     if (!primero || !segundo) return;
     if (velocidad != 0) {
         const float paso = velocidad * engine::Time::deltaTime();

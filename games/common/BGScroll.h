@@ -9,7 +9,9 @@
 //    it has none);
 //  - velocidad: the copies' own drift along their x in units per second (a view that stands still);
 //  - distanciaBorde: how far past the edge a copy must be before it jumps;
-//  - lineaLog: a line written to the log at each jump.
+//  - lineaLog: a line written to the log at each jump;
+//  - trasActualizar: drift and jump after every update of the frame (an edge the game moves in its
+//    own update is then read as it stands this frame).
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,16 +44,20 @@ public:
     float velocidad = 0;
     float distanciaBorde = 0;
     std::string lineaLog;
+    bool trasActualizar = false;
 
     // Makes the second copy beside the picture (the object's only child).
     void Start() override;
-    // Drifts the copies, then moves the trailing one over when the view has passed it.
+    // Drifts the copies, then moves the trailing one over when the view has passed it (in Update, or
+    // in LateUpdate with trasActualizar).
     void Update() override;
+    void LateUpdate() override;
 
     // The tile width in use.
     float Ancho() const { return anchoFijo > 0 ? anchoFijo : bounds.size().x; }
 
 private:
+    void Desplazar();
     // The view's trailing edge: left toward +x, right toward −x; none without a view.
     std::optional<float> BordeVista() const;
 };

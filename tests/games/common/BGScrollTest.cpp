@@ -186,5 +186,35 @@ TEST_F(BGScrollTest, TheFormsOfTheGamesAreSettingsOfTheSameLoop) {
     }
 }
 
+// Moves the supplied edge in its own update, as a game controller keeping the view's edge would.
+class MueveBorde : public engine::Component {
+public:
+    float* borde = nullptr;
+    float valor = 0;
+    void Update() override { *borde = valor; }
+};
+
+TEST_F(BGScrollTest, AfterTheUpdatesTheJumpReadsTheEdgeOfThisFrame) {
+    for (const bool trasActualizar : {false, true}) {
+        bordeDado = 0;  // over the left tile
+        configurar = [this, trasActualizar](BGScroll& b) {
+            b.borde = [this]() -> std::optional<float> { return bordeDado; };
+            b.trasActualizar = trasActualizar;
+        };
+        BGScroll& fondo = Fondo(0);
+        engine::GameObject* a = fondo.primero.Get();
+        auto* mueve = Make("Controlador")->AddComponent<MueveBorde>();
+        mueve->borde = &bordeDado;
+        mueve->valor = 10.5f;  // past the left tile's right end
+        StepFrames(1);
+        EXPECT_EQ(fondo.segundo.Get() == a, trasActualizar) << trasActualizar;
+        StepFrames(1);
+        EXPECT_EQ(fondo.segundo.Get(), a) << trasActualizar;
+        engine::Destroy(&fondo.gameObject());
+        engine::Destroy(&mueve->gameObject());
+        StepFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Comun

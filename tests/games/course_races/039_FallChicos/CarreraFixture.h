@@ -12,6 +12,7 @@
 #include "games/course_races/039_FallChicos/PlayerFallChicos.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
+#include "shell/ObjetoGlobal.h"
 #include "tests/framework/support/GlobalesFixture.h"
 
 namespace N039_FallChicos {
@@ -20,6 +21,8 @@ class CarreraFixture : public testing_support::GlobalesFixture {
 protected:
     void SetUp() override {
         GlobalesFixture::SetUp();
+        // The run's first scene makes the global object as the program does: the shell's one path.
+        engine::SceneManager::Register("Inicio", [](engine::Scene&) { shell::ObjetoGlobal::Asegurar(); });
         engine::Screen::SetSize(1280, 720);
         engine::SceneManager::Register("G039_FallChicos", BuildG039Scene);
         MenuFinJuego::Establecer(&menu);
