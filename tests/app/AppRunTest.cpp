@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "platform/prefs/DataFolders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,6 +85,25 @@ TEST(AppRun, ADataFolderThatCannotBeUsedIsRefused) {
     std::ofstream(file) << "x";
     for (const std::string& folder : {file, std::string("/dev/null"), file + "/below"})
         EXPECT_EQ(RunProgram({"--headless", "--scene", "Vacia", "--frames", "1", "--data-dir", folder}), 2) << folder;
+    std::filesystem::remove(file);
+}
+
+// The default data folder (from the environment) that cannot be used costs the saves, not the run.
+TEST(AppRun, AnUnusableDefaultDataFolderIsNamedAndTheRunGoesOn) {
+    const std::string file = TempPath("-xdg-file");
+    std::ofstream(file) << "x";
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", file.c_str(), 1);
+    engine::DataFolders::ResetToDefaults();  // no folder left set by an earlier run in this process
+    testing::internal::CaptureStderr();
+    const int status = RunProgram({"--headless", "--scene", "Vacia", "--frames", "2"});
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(said.find(file), std::string::npos) << said;
+    EXPECT_NE(said.find("nothing will be saved"), std::string::npos) << said;
     std::filesystem::remove(file);
 }
 
