@@ -20,6 +20,12 @@ IMenuFinJuego& MenuFinJuego::Actual() {
 
 void MenuFinJuego::Establecer(IMenuFinJuego* menu) { menuPuesto = menu; }
 
+MenuFinJuego::Puesto MenuFinJuego::Poner(IMenuFinJuego* menu) {
+    IMenuFinJuego* anterior = menuPuesto;
+    menuPuesto = menu;
+    return Puesto(anterior);
+}
+
 void MenuFinJuego::RegistrarMenuEscena(engine::Object* menu) { menuEscena = menu; }
 
 void MenuFinJuegoRegistro::AbrirMenuJuegoFinJuego() {

@@ -10,9 +10,23 @@
 
 class MenuFinJuego {
 public:
+    // Puts back the menu that was in front when it was made, when it goes.
+    class Puesto {
+    public:
+        explicit Puesto(IMenuFinJuego* anterior) : anterior_(anterior) {}
+        ~Puesto() { Establecer(anterior_); }
+        Puesto(const Puesto&) = delete;
+        Puesto& operator=(const Puesto&) = delete;
+
+    private:
+        IMenuFinJuego* anterior_;
+    };
+
     static IMenuFinJuego& Actual();
     // Puts a menu in front of the scene's (null takes it away). The caller keeps it alive.
     static void Establecer(IMenuFinJuego* menu);
+    // The same for a scope: the menu before comes back when the returned guard goes.
+    [[nodiscard]] static Puesto Poner(IMenuFinJuego* menu);
     // The scene's own menu, an engine object implementing IMenuFinJuego; held by handle, so it
     // reads as none once its object is gone.
     static void RegistrarMenuEscena(engine::Object* menu);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/common/BordesVista.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 
@@ -10,9 +11,8 @@ namespace N039_FallChicos {
 void Camara::Start() {
     const engine::Camera* camara = engine::Camera::main();
     if (!camara) return;
-    const float izquierda = camara->ScreenToWorldPoint({0, 0, 0}).x;
-    const float derecha = camara->ScreenToWorldPoint({float(camara->pixelWidth()), 0, 0}).x;
-    engine::Log::Message("BI:" + std::to_string(izquierda) + " BD: " + std::to_string(derecha));
+    const Comun::BordesVista bordes = Comun::BordesVista::De(camara);
+    engine::Log::Message("BI:" + std::to_string(bordes.izquierdo) + " BD: " + std::to_string(bordes.derecho));
 }
 
 }  // namespace N039_FallChicos

@@ -34,4 +34,17 @@ TEST_F(MenuFinJuegoRegistroTest, TheRegisteredGameIsForgottenOnceItsObjectIsGone
     EXPECT_EQ(menu.Juego(), nullptr);
 }
 
+TEST_F(MenuFinJuegoRegistroTest, AMenuPutForAScopeGivesWayToTheOneBefore) {
+    MenuFinJuegoRegistro fuera, dentro;
+    MenuFinJuego::Establecer(&fuera);
+    {
+        const MenuFinJuego::Puesto puesto = MenuFinJuego::Poner(&dentro);
+        MenuFinJuego::Actual().AbrirMenuJuegoFinJuego();
+    }
+    MenuFinJuego::Actual().AbrirMenuRewarded();
+    MenuFinJuego::Establecer(nullptr);
+    EXPECT_EQ(dentro.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuego"});
+    EXPECT_EQ(fuera.llamadas, std::vector<std::string>{"AbrirMenuRewarded"});
+}
+
 }  // namespace
