@@ -1,5 +1,6 @@
 #include "framework/state/VariablesGlobales.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/ads/MiVantoAds.h"
@@ -194,6 +195,9 @@ bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& op
     if (aceptado && !opciones.escena.empty()) {
         for (const Juego& juego : juegos->Todos()) {
             if (juego.escenaJuego != opciones.escena) continue;
+            // A count nobody gave (the starting six) is fitted to the game; only a given one is refused.
+            if (!opciones.jugadores && tipoJugar != TipoJugar::single)
+                numeroJugadores = std::clamp(numeroJugadores, juego.minJugadores, juego.maxJugadores);
             if (numeroJugadores < juego.minJugadores || numeroJugadores > juego.maxJugadores)
                 rechazar("--players " + std::to_string(numeroJugadores) + ": " + juego.escenaJuego + " takes " +
                          std::to_string(juego.minJugadores) + " to " + std::to_string(juego.maxJugadores) +

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinea{"bots_overflowing_the_sum", {TipoJugar::device, 3, 2147483647, {}, {}}, false, TipoJugar::device, 3, 6, 0, 1},
         CasoLinea{"game_takes_the_count", {TipoJugar::device, 6, {}, {}, "G039_FallChicos"}, true, TipoJugar::device, 6, 6, 0, 1},
         CasoLinea{"game_refuses_the_count", {TipoJugar::device, 7, {}, {}, "G039_FallChicos"}, false, TipoJugar::device, 7, 6, 0, 1},
+        CasoLinea{"unstated_count_fits_the_game", {TipoJugar::device, {}, {}, {}, "G031_AtaqueDefensa"}, true, TipoJugar::device, 2, 6, 0, 1},
         CasoLinea{"single_in_a_two_player_game", {TipoJugar::single, {}, {}, {}, "G031_AtaqueDefensa"}, false, TipoJugar::single, 1, 6, 0, 0},
         CasoLinea{"not_a_game_scene", {TipoJugar::device, 12, {}, {}, "PruebaMarco"}, true, TipoJugar::device, 12, 6, 0, 1}),
     [](const ::testing::TestParamInfo<CasoLinea>& info) { return std::string(info.param.descripcion); });
