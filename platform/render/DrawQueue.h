@@ -33,6 +33,8 @@ public:
     // Draws everything queued.
     void Finish();
     bool pending() const { return !commands_.empty(); }
+    // The threads bands are drawn on, for other work cut the same way.
+    BandWorkers& workers() { return *workers_; }
 
 private:
     enum class Kind { Clear, Fill, FillRect, Gradient, Image };

@@ -146,6 +146,13 @@ inline bool Blank(uint32_t value, uint32_t aShift) {
     else return ((value >> aShift) & 0xFFu) == 0;
 }
 
+// Two premultiplied pixels blended, w/256 of the way from a to b.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = ((a & kRedBlue) * (256 - w) + (b & kRedBlue) * w) >> 8;
+    const uint32_t ag = (((a >> 8) & kRedBlue) * (256 - w) + ((b >> 8) & kRedBlue) * w) >> 8;
+    return (rb & kRedBlue) | ((ag & kRedBlue) << 8);
+}
+
 // Bilinear blend of four premultiplied pixels (or coverages); weights in 1/256.
 template <Look kLook>
 inline uint32_t Mix4(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy) {
@@ -313,6 +320,42 @@ void PixelCanvas::DrawImage(const PixelImage& image, const Placement& placement,
         else DrawImageAs<Look::Faded>(*this, image, placement, paint, smooth, area);
     } else {
         DrawImageAs<Look::Tinted>(*this, image, placement, paint, smooth, area);
+    }
+}
+
+void PixelCanvas::StretchFrom(const PixelCanvas& source, PixelRect target, PixelRect area) const {
+    const PixelRect box = target.Intersect(area).Intersect(whole());
+    if (box.empty() || source.width() <= 0 || source.height() <= 0 || target.empty()) return;
+    const float scaleX = float(source.width()) / float(target.right - target.left);
+    const float scaleY = float(source.height()) / float(target.bottom - target.top);
+    const int lastX = source.width() - 1, lastY = source.height() - 1;
+    // Which source columns each target column mixes, worked out once for all rows.
+    thread_local std::vector<int> columns;
+    thread_local std::vector<uint32_t> weights;
+    columns.resize(size_t(box.right - box.left));
+    weights.resize(columns.size());
+    for (int x = box.left; x < box.right; ++x) {
+        const float at = std::clamp((float(x - target.left) + 0.5f) * scaleX - 0.5f, 0.f, float(lastX));
+        columns[size_t(x - box.left)] = int(at);
+        weights[size_t(x - box.left)] = uint32_t((at - float(int(at))) * 256.f);
+    }
+    // Each row blends its two source rows once, then each pixel two neighbours of that blend.
+    thread_local std::vector<uint32_t> blended;
+    blended.resize(size_t(source.width()));
+    const int firstColumn = columns.front(), lastColumn = std::min(columns.back() + 1, lastX);
+    for (int y = box.top; y < box.bottom; ++y) {
+        const float at = std::clamp((float(y - target.top) + 0.5f) * scaleY - 0.5f, 0.f, float(lastY));
+        const int y0 = int(at), y1 = std::min(y0 + 1, lastY);
+        const uint32_t wy = uint32_t((at - float(y0)) * 256.f);
+        const uint32_t* __restrict above = source.row(y0);
+        const uint32_t* __restrict below = source.row(y1);
+        uint32_t* __restrict mixed = blended.data();
+        for (int x = firstColumn; x <= lastColumn; ++x) mixed[x] = Lerp(above[x], below[x], wy);
+        uint32_t* __restrict pixels = row(y);
+        for (int x = box.left; x < box.right; ++x) {
+            const int x0 = columns[size_t(x - box.left)], x1 = std::min(x0 + 1, lastX);
+            pixels[x] = Lerp(mixed[x0], mixed[x1], weights[size_t(x - box.left)]);
+        }
     }
 }
 

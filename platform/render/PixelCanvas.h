@@ -38,6 +38,10 @@ public:
     // A picture placed anywhere; `smooth` blends neighbouring pixels (for scaled, unturned pictures).
     void DrawImage(const PixelImage& image, const Placement& placement, Color tint, bool smooth, PixelRect area) const;
 
+    // The whole of another canvas of the same layout stretched over `target`, each pixel blended from
+    // its four nearest (for showing the picture in a window of another size); nothing is blended over.
+    void StretchFrom(const PixelCanvas& source, PixelRect target, PixelRect area) const;
+
     // For a picture drawn turned the same way as before: the copy of it already turned, and where it
     // goes, so that DrawImage of the copy unturned at `copyAt` draws the same pixels. Null the first
     // time a turn is seen.

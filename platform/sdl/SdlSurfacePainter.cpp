@@ -101,6 +101,16 @@ void SdlSurfacePainter::Retarget(SDL_Surface* target) {
 
 void SdlSurfacePainter::Finish() { queue_.Finish(); }
 
+void SdlSurfacePainter::StretchInto(SDL_Surface* destination, PixelRect target) {
+    queue_.Finish();
+    const PixelCanvas into = CanvasOver(destination);
+    const int height = into.height(), bands = std::max(1, std::min(queue_.workers().threads() * 4, height / 16));
+    queue_.workers().Run(bands, [&](int band) {
+        const PixelRect rows{0, height * band / bands, into.width(), height * (band + 1) / bands};
+        into.StretchFrom(queue_.canvas(), target, rows);
+    });
+}
+
 void SdlSurfacePainter::Clear(Color color) {
     clip_ = queue_.canvas().whole();
     // Written as it is, like a renderer's clear: no blending with what was there.

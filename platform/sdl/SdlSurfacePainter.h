@@ -34,6 +34,9 @@ public:
     void Retarget(SDL_Surface* target);
     SDL_Surface* target() const { return target_; }
     void Finish() override;
+    // Finishes the frame and shows it stretched over `target` of another surface of the same format,
+    // on the drawing threads.
+    void StretchInto(SDL_Surface* destination, PixelRect target);
 
     int width() const override { return queue_.canvas().width(); }
     int height() const override { return queue_.canvas().height(); }

@@ -76,11 +76,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         self->renderer_ = nullptr;
         if (!self->OpenSurface()) {
             self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
-            if (!self->OpenRenderer(options)) return nullptr;
+            if (!self->OpenRenderer()) return nullptr;
         } else {
             Log::Message("No graphics card: drawing in software into the window");
         }
-    } else if (!self->OpenRenderer(options)) {
+    } else if (!self->OpenRenderer()) {
         return nullptr;
     }
     if (!options.frameLogPath.empty()) {
@@ -93,13 +93,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     return self;
 }
 
-bool SdlWindow::OpenRenderer(const Options& options) {
+bool SdlWindow::OpenRenderer() {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
         return false;
     }
-    (void)options;
     // The games draw into a picture of the fixed size; Present scales it into the window.
     const int width = int(drawingSize_.x), height = int(drawingSize_.y);
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -299,8 +298,9 @@ void SdlWindow::PresentSurface() {
         SDL_Rect target{int(box.viewportOrigin.x), int(box.viewportOrigin.y), int(box.viewportSize.x),
                         int(box.viewportSize.y)};
         const bool sameFormat = pictureSurface_->format->format == windowSurface_->format->format;
-        if (!sameFormat || SDL_SoftStretchLinear(pictureSurface_, nullptr, windowSurface_, &target) != 0)
-            SDL_BlitScaled(pictureSurface_, nullptr, windowSurface_, &target);
+        if (sameFormat && SdlSurfacePainter::CanDrawInto(windowSurface_))
+            painter.StretchInto(windowSurface_, {target.x, target.y, target.x + target.w, target.y + target.h});
+        else SDL_BlitScaled(pictureSurface_, nullptr, windowSurface_, &target);
     }
     SDL_UpdateWindowSurface(window_);
 }

@@ -58,7 +58,7 @@ public:
 
 private:
     SdlWindow() = default;
-    bool OpenRenderer(const Options& options);
+    bool OpenRenderer();
     bool OpenSurface();
     // Draws straight into the window's surface when it has the picture's size, else into a picture
     // of its own that Present scales into the window.

@@ -212,6 +212,22 @@ TEST(PixelCanvasTest, APictureTurnedTheSameWayAgainIsCopiedAlreadyTurnedToTheSam
     EXPECT_LE(colour.turned.size(), 8u);
 }
 
+TEST(PixelCanvasTest, AStretchedCanvasKeepsItsCornersAndBlendsBetweenThem) {
+    Canvas small(2, 1), large(16, 12);
+    small.pixels = {PixelLayout{}.Pack(255, 0, 0, 255), PixelLayout{}.Pack(0, 0, 255, 255)};
+    // Into the middle eight columns, the two halves drawn as two bands.
+    for (const PixelRect band : {PixelRect{0, 0, 16, 5}, PixelRect{0, 5, 16, 12}})
+        large.canvas.StretchFrom(small.canvas, {4, 2, 12, 10}, band);
+    EXPECT_EQ(large.Red(4, 2), 255);
+    EXPECT_EQ(large.Blue(4, 2), 0);
+    EXPECT_EQ(large.Blue(11, 9), 255);
+    EXPECT_NEAR(large.Red(7, 6), large.Blue(8, 6), 1) << "even blend about the middle";
+    EXPECT_GT(large.Red(7, 6), 100);
+    EXPECT_LT(large.Red(7, 6), 200);
+    EXPECT_EQ(large.At(3, 6), kBackground) << "outside the target";
+    EXPECT_EQ(large.At(8, 10), kBackground);
+}
+
 TEST(PixelCanvasTest, ChannelOrderOfTheTargetIsHonoured) {
     // The same drawing in the offscreen order and in a window's B-G-R order gives the same colours.
     const PixelLayout windowOrder{16, 8, 0, 24};
