@@ -5,6 +5,7 @@
 #include "games/course_races/027_GravityRun/BuildG027Scene.h"
 #include "games/course_races/039_FallChicos/BuildG039Scene.h"
 #include "games/course_races/011_Autopista/BuildG011Scene.h"
+#include "games/section_runners/038_Apilados/BuildG038Scene.h"
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
     SceneManager::Register("G039_FallChicos", BuildG039Scene);
     SceneManager::Register("G011_Autopista", BuildG011Scene);
     SceneManager::Register("G041_BolaSaltarina", BuildG041Scene);
+    SceneManager::Register("G038_Apilados", BuildG038Scene);
 }
 
 }  // namespace app

@@ -38,6 +38,7 @@ constexpr Partida kPartidas[] = {
     {"G011_Autopista", TipoJugar::device, 6, 0, 1, 600},
     {"G027_GravityRun", TipoJugar::device, 6, 0, 1, 200},
     {"G041_BolaSaltarina", TipoJugar::device, 6, 0, 1, 60},
+    {"G038_Apilados", TipoJugar::device, 6, 0, 1, 200},
 };
 
 void Abrir(const Partida& partida) {
