@@ -12,7 +12,7 @@
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/Bala.h"
-#include "games/common/MenuFinJuego.h"
+#include "framework/catalog/MenuFinJuego.h"
 #include "games/section_runners/038_Apilados/BuildG038Scene.h"
 #include "games/section_runners/038_Apilados/Cabeza.h"
 #include "games/section_runners/038_Apilados/Cuerpo.h"
@@ -33,10 +33,10 @@ protected:
         GlobalesFixture::SetUp();
         engine::Screen::SetSize(1280, 720);
         engine::SceneManager::Register("G038_Apilados", BuildG038Scene);
-        Comun::MenuFinJuego::Establecer(&menu);
+        MenuFinJuego::Establecer(&menu);
     }
     void TearDown() override {
-        Comun::MenuFinJuego::Establecer(nullptr);
+        MenuFinJuego::Establecer(nullptr);
         GlobalesFixture::TearDown();
     }
 
@@ -173,7 +173,7 @@ protected:
     }
     std::vector<bool> pulsados;
 
-    Comun::MenuFinJuegoRegistro menu;
+    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N038_Apilados
