@@ -7,6 +7,7 @@
 #include "games/course_races/011_Autopista/BuildG011Scene.h"
 #include "games/section_runners/038_Apilados/BuildG038Scene.h"
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
+#include "games/section_runners/018_Flappy/BuildG018Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
@@ -33,6 +34,7 @@ void RegisterScenes() {
     SceneManager::Register("G011_Autopista", BuildG011Scene);
     SceneManager::Register("G041_BolaSaltarina", BuildG041Scene);
     SceneManager::Register("G038_Apilados", BuildG038Scene);
+    SceneManager::Register("G018_Flappy", BuildG018Scene);
 }
 
 }  // namespace app

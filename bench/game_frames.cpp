@@ -39,6 +39,7 @@ constexpr Partida kPartidas[] = {
     {"G027_GravityRun", TipoJugar::device, 6, 0, 1, 200},
     {"G041_BolaSaltarina", TipoJugar::device, 6, 0, 1, 60},
     {"G038_Apilados", TipoJugar::device, 6, 0, 1, 200},
+    {"G018_Flappy", TipoJugar::device, 1, 5, 1, 120},
 };
 
 void Abrir(const Partida& partida) {
