@@ -108,6 +108,7 @@ public:
         kTriggerStay = 1 << 7,
         kTriggerExit = 1 << 8,
         kFrameHooks = kFixedUpdate | kUpdate | kLateUpdate,
+        kContactHooks = kCollisionEnter | kCollisionStay | kCollisionExit | kTriggerEnter | kTriggerStay | kTriggerExit,
         kAllHooks = 0x1ff,
     };
     uint16_t hooks() const { return hooks_; }

@@ -16,6 +16,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     transform->gameObject_ = object;
     transform->awoken_ = true;
     transform->started_ = true;
+    transform->hooks_ = 0;
     object->components_.push_back(std::move(transform));
     object->scene_ = parent ? parent->gameObject().scene() : Engine::activeScene();
     if (!object->scene_) object->scene_ = &Engine::persistentScene();

@@ -1,12 +1,13 @@
 #pragma once
 // What a collision callback receives: the other collider and body, the contact points and the impact speed.
-#include <vector>
+#include <cstdint>
 
 #include "platform/core/Types.h"
 
 namespace engine {
 
 class Collider2D;
+class ContactTracker;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -24,7 +25,9 @@ struct ContactPoint2D {
     Rigidbody2D* otherRigidbody = nullptr;
 };
 
-// Pointers are valid for the duration of the callback (and the rest of the frame).
+// Pointers are valid for the duration of the callback (and the rest of the frame). The contact points are
+// worked out on first use, so a handler that never asks for them costs nothing; a copy works them out first
+// and keeps them.
 class Collision2D {
 public:
     Collider2D* collider = nullptr;        // the other object's collider
@@ -33,14 +36,39 @@ public:
     Rigidbody2D* otherRigidbody = nullptr; // the receiver's body
     GameObject* gameObject = nullptr;      // the other object
     Transform* transform = nullptr;        // the other object's transform
-    std::vector<ContactPoint2D> contacts;  // empty on exit
     // Velocity of the other body relative to the receiver's (before the impact on enter).
     Vector2 relativeVelocity{0, 0};
 
-    int contactCount() const { return int(contacts.size()); }
-    ContactPoint2D GetContact(int index) const {
-        return index >= 0 && index < contactCount() ? contacts[size_t(index)] : ContactPoint2D{};
+    Collision2D() = default;
+    Collision2D(const Collision2D& other) { *this = other; }
+    Collision2D& operator=(const Collision2D& other);
+
+    // A manifold has at most two points; none on exit.
+    static constexpr int kMaxContacts = 2;
+    int contactCount() const {
+        Fill();
+        return contactCount_;
     }
+    ContactPoint2D GetContact(int index) const;
+
+private:
+    friend class ContactTracker;
+    void Fill() const {
+        if (source_) FillFromSource();
+    }
+    void FillFromSource() const;
+
+    // Where pending points come from: one event of the tracker's current delivery round.
+    mutable ContactTracker* source_ = nullptr;
+    uint64_t sourceRound_ = 0;
+    uint32_t sourceEvent_ = 0;
+    bool receiverIsA_ = false;
+    // The points as the manifold gives them; the rest of each ContactPoint2D comes from the fields above.
+    // Left unset until filled (contactCount_ says how many hold values), so a callback builds cheaply.
+    mutable int contactCount_ = 0;
+    mutable Vector2 points_[kMaxContacts];
+    mutable float separations_[kMaxContacts];
+    mutable Vector2 normal_{0, 0};
 };
 
 }  // namespace engine

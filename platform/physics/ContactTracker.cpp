@@ -53,11 +53,15 @@ void ContactTracker::Track(b2Contact* contact, int delta) {
     }
     const uint64_t key = KeyOf(ia, ib);
     if (delta > 0) {
-        ++Find(key, *fa, *fb).box2dContacts;
+        Pair& pair = Find(key, *fa, *fb);
+        pair.contact = ++pair.box2dContacts == 1 ? contact : nullptr;
     } else {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) return;
-        if (it->second.box2dContacts > 0) --it->second.box2dContacts;
+        Pair& pair = it->second;
+        if (pair.box2dContacts > 0) --pair.box2dContacts;
+        // With several contacts left the snapshot walks the body's list; with none there is nothing to keep.
+        if (pair.contact == contact || pair.box2dContacts != 1) pair.contact = nullptr;
     }
     changed_.push_back(key);
 }
@@ -118,18 +122,31 @@ void ContactTracker::GatherKinematic(PhysicsWorld& world) {
 }
 
 namespace {
-// A side listens when its object (or its body's object) has a component other than the physics ones.
-bool Listens(const Collider2D& collider) {
-    const Rigidbody2D* body = collider.attachedRigidbody();
-    auto foreign = [&](const GameObject& object) {
-        for (const auto& owned : object.components()) {
-            const Component* c = owned.get();
-            if (c != &object.transform() && c != &collider && c != body) return true;
-        }
-        return false;
+// The contact hooks a side listens with: those its object's components (and its body's object's) override.
+uint16_t ListeningHooks(const Collider2D& collider) {
+    auto of = [](const GameObject& object) {
+        uint16_t hooks = 0;
+        for (const auto& owned : object.components()) hooks |= owned->hooks();
+        return uint16_t(hooks & Component::kContactHooks);
     };
-    if (foreign(collider.gameObject())) return true;
-    return body && &body->gameObject() != &collider.gameObject() && foreign(body->gameObject());
+    uint16_t hooks = of(collider.gameObject());
+    if (const Rigidbody2D* body = collider.attachedRigidbody(); body && &body->gameObject() != &collider.gameObject())
+        hooks |= of(body->gameObject());
+    return hooks;
+}
+
+uint16_t EnterHook(bool trigger) { return trigger ? Component::kTriggerEnter : Component::kCollisionEnter; }
+uint16_t StayHook(bool trigger) { return trigger ? Component::kTriggerStay : Component::kCollisionStay; }
+uint16_t ExitHook(bool trigger) { return trigger ? Component::kTriggerExit : Component::kCollisionExit; }
+const char* HookName(uint16_t hook) {
+    switch (hook) {
+        case Component::kTriggerEnter: return "OnTriggerEnter2D";
+        case Component::kTriggerStay: return "OnTriggerStay2D";
+        case Component::kTriggerExit: return "OnTriggerExit2D";
+        case Component::kCollisionEnter: return "OnCollisionEnter2D";
+        case Component::kCollisionStay: return "OnCollisionStay2D";
+        default: return "OnCollisionExit2D";
+    }
 }
 
 // Changes whenever a component may have come or gone, or a collider may have changed body.
@@ -141,20 +158,21 @@ void SortUnique(std::vector<uint64_t>& keys) {
 }
 }  // namespace
 
-bool ContactTracker::RefreshListeners(Pair& pair, uint64_t stamp) {
+uint16_t ContactTracker::RefreshListeners(Pair& pair, uint64_t stamp) {
     if (pair.listenStamp != stamp) {
         const Collider2D* a = pair.a.Get();
         const Collider2D* b = pair.b.Get();
-        pair.aListens = a && Listens(*a);
-        pair.bListens = b && Listens(*b);
+        pair.aHooks = a ? ListeningHooks(*a) : 0;
+        pair.bHooks = b ? ListeningHooks(*b) : 0;
         pair.listenStamp = stamp;
     }
-    return pair.aListens || pair.bListens;
+    return pair.aHooks | pair.bHooks;
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
     events_.clear();
     snapshots_.clear();
+    ++round_;
 
     // Our own pass: pairs found now and not last step, or the other way round, have changed.
     ownFound_.clear();
@@ -178,112 +196,208 @@ void ContactTracker::Update(PhysicsWorld& world) {
     // Enter and exit, in key order.
     SortUnique(changed_);
     const uint64_t stamp = ListenStamp();
-    std::vector<uint64_t> entered;
-    bool listeningChanged = false;
+    // With the same stamp the stay list is patched with the pairs that joined or left it, else rebuilt.
+    const bool patchStayList = stamp == listeningStamp_;
+    std::vector<uint64_t>& leftStayList = stayListLeft_;
+    std::vector<std::pair<uint64_t, Pair*>>& joinedStayList = stayListJoined_;
+    leftStayList.clear();
+    joinedStayList.clear();
     for (uint64_t key : changed_) {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) continue;
         Pair& pair = it->second;
+        const bool wasListed =
+            patchStayList && pair.reported && ((pair.aHooks | pair.bHooks) & StayHook(pair.trigger));
         const Collider2D* a = pair.a.Get();
         const Collider2D* b = pair.b.Get();
         const bool touching = a && b && (pair.box2dContacts > 0 || pair.foundByOwnPass);
         const bool trigger = a && b && (a->isTrigger_ || b->isTrigger_);
-        const bool listens = a && b && RefreshListeners(pair, stamp);
-        if (pair.reported && (!touching || trigger != pair.trigger) && listens) Emit(Kind::Exit, pair, pair.trigger);
-        if (touching && (!pair.reported || trigger != pair.trigger)) {
-            if (listens) Emit(Kind::Enter, pair, trigger);
-            entered.push_back(key);
+        const uint16_t hooks = a && b ? RefreshListeners(pair, stamp) : 0;
+        const bool retyped = trigger != pair.trigger;
+        if (pair.reported && (!touching || retyped) && (hooks & ExitHook(pair.trigger)))
+            Emit(Kind::Exit, key, pair, pair.trigger);
+        if (touching && (!pair.reported || retyped)) {
+            if (hooks & EnterHook(trigger)) Emit(Kind::Enter, key, pair, trigger);
+            pair.enteredRound = round_;
         }
-        if (listens && pair.reported != touching) listeningChanged = true;
         pair.reported = touching;
         pair.trigger = trigger;
+        const bool listed = touching && (hooks & StayHook(trigger));
+        if (wasListed && !listed) leftStayList.push_back(key);
+        if (patchStayList && listed && !wasListed) joinedStayList.push_back({key, &pair});
         if (!touching && pair.box2dContacts == 0 && !pair.foundByOwnPass) pairs_.erase(it);
     }
     changed_.clear();
 
-    // Stay, every step, for the pairs someone listens to.
-    if (listeningChanged || stamp != listeningStamp_) {
+    // Stay, every step, for the pairs where someone overrides the stay hook of their kind, in key order.
+    auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+    if (patchStayList) {
+        if (!leftStayList.empty())
+            std::erase_if(listening_, [&](const auto& entry) {
+                return std::binary_search(leftStayList.begin(), leftStayList.end(), entry.first);
+            });
+        if (!joinedStayList.empty()) {
+            const size_t kept = listening_.size();
+            listening_.insert(listening_.end(), joinedStayList.begin(), joinedStayList.end());
+            std::inplace_merge(listening_.begin(), listening_.begin() + std::ptrdiff_t(kept), listening_.end(), byKey);
+        }
+    } else {
         listening_.clear();
         for (auto& [key, pair] : pairs_)
-            if (pair.reported && RefreshListeners(pair, stamp)) listening_.push_back(key);
-        std::sort(listening_.begin(), listening_.end());
+            if (pair.reported && (RefreshListeners(pair, stamp) & StayHook(pair.trigger)))
+                listening_.push_back({key, &pair});
+        std::sort(listening_.begin(), listening_.end(), byKey);
         listeningStamp_ = stamp;
     }
-    for (uint64_t key : listening_) {
-        if (std::binary_search(entered.begin(), entered.end(), key)) continue;
-        auto it = pairs_.find(key);
-        if (it != pairs_.end() && it->second.a && it->second.b) Emit(Kind::Stay, it->second, it->second.trigger);
-    }
+    for (const auto& [key, pair] : listening_)
+        if (pair->enteredRound != round_) Emit(Kind::Stay, key, *pair, pair->trigger);
     partnersStale_ = true;
 }
 
-void ContactTracker::Emit(Kind kind, const Pair& pair, bool trigger) {
+void ContactTracker::Emit(Kind kind, uint64_t key, const Pair& pair, bool trigger) {
     const Collider2D* a = pair.a.Get();
     const Collider2D* b = pair.b.Get();
     if (!a || !b) return;
-    const int snapshot = trigger ? -1 : TakeSnapshot(kind, *a, *b);
-    events_.push_back({kind, trigger, pair.aListens, pair.bListens, pair.a, pair.b, snapshot});
+    Event event{kind, trigger, pair.aHooks, pair.bHooks, pair.a, pair.b, key, {0, 0}, {0, 0}, -1};
+    if (!trigger) {
+        // On enter, the speed of the impact: the velocities from before the step resolved it.
+        const bool beforeStep = kind == Kind::Enter;
+        auto velocityOf = [beforeStep](const Collider2D& collider) {
+            const Rigidbody2D* body = collider.attachedRigidbody();
+            if (!body) return Vector2(0, 0);
+            if (beforeStep) return detail::FromB2(body->velocityBeforeStep_);
+            return body->body_ ? detail::FromB2(body->body_->GetLinearVelocity()) : body->velocity();
+        };
+        event.velocityA = velocityOf(*a);
+        event.velocityB = velocityOf(*b);
+    }
+    events_.push_back(event);
 }
 
-int ContactTracker::TakeSnapshot(Kind kind, const Collider2D& a, const Collider2D& b) {
+void ContactTracker::TakeSnapshot(Event& event) {
     Snapshot snapshot;
-    // On enter, the speed of the impact: the velocities from before the step resolved it.
-    const bool beforeStep = kind == Kind::Enter;
-    auto velocityOf = [beforeStep](const Collider2D& collider) {
-        const Rigidbody2D* body = collider.attachedRigidbody();
-        if (!body) return Vector2(0, 0);
-        return beforeStep ? detail::FromB2(body->velocityBeforeStep_) : body->velocity();
-    };
-    snapshot.velocityA = velocityOf(a);
-    snapshot.velocityB = velocityOf(b);
     auto add = [&snapshot](const detail::PairManifold& manifold) {
-        for (int p = 0; p < manifold.pointCount && snapshot.pointCount < Snapshot::kMaxPoints; ++p) {
+        if (manifold.pointCount > 0 && snapshot.pointCount == 0) snapshot.normal = manifold.normal;
+        for (int p = 0; p < manifold.pointCount && snapshot.pointCount < 2; ++p) {
             snapshot.points[snapshot.pointCount] = manifold.points[p];
-            snapshot.normals[snapshot.pointCount] = manifold.normal;
             snapshot.separations[snapshot.pointCount] = manifold.separations[p];
             ++snapshot.pointCount;
         }
     };
-    if (kind != Kind::Exit && a.fixtureBody_) {
-        // Box2D's contacts between the two, or, for pairs only our pass sees, the manifolds worked out here.
-        bool fromBox2D = false;
-        for (b2ContactEdge* edge = a.fixtureBody_->GetContactList(); edge; edge = edge->next) {
-            b2Contact* contact = edge->contact;
-            if (!contact->IsTouching()) continue;
+    const Collider2D* a = event.a.Get();
+    const Collider2D* b = event.b.Get();
+    if (event.kind != Kind::Exit && a && b && a->fixtureBody_) {
+        auto fromContact = [&](b2Contact* contact) {
+            if (!contact->IsTouching()) return false;
             const uint32_t idA = detail::ColliderIdOf(*contact->GetFixtureA());
             const uint32_t idB = detail::ColliderIdOf(*contact->GetFixtureB());
-            const bool aFirst = idA == a.id_ && idB == b.id_;
-            if (!aFirst && !(idA == b.id_ && idB == a.id_)) continue;
+            const bool aFirst = idA == a->id_ && idB == b->id_;
+            if (!aFirst && !(idA == b->id_ && idB == a->id_)) return false;
             b2WorldManifold world;
             contact->GetWorldManifold(&world);
             add(detail::FromWorldManifold(*contact->GetManifold(), world, !aFirst));
-            fromBox2D = true;
-        }
+            return true;
+        };
+        // The pair's one Box2D contact, kept from its begin report; else the body's contacts between the two;
+        // else, for pairs only our own pass sees, the manifolds worked out here.
+        const auto it = pairs_.find(event.key);
+        bool fromBox2D = it != pairs_.end() && it->second.contact && fromContact(it->second.contact);
+        if (!fromBox2D)
+            for (b2ContactEdge* edge = a->fixtureBody_->GetContactList(); edge; edge = edge->next)
+                fromBox2D = fromContact(edge->contact) || fromBox2D;
         if (!fromBox2D) {
-            for (b2Fixture* fa : a.fixtures_)
-                for (b2Fixture* fb : b.fixtures_)
+            for (b2Fixture* fa : a->fixtures_)
+                for (b2Fixture* fb : b->fixtures_)
                     add(detail::EvaluateManifold(*fa, fa->GetBody()->GetTransform(), *fb, fb->GetBody()->GetTransform()));
         }
     }
     snapshots_.push_back(snapshot);
-    return int(snapshots_.size() - 1);
+    event.snapshot = int(snapshots_.size() - 1);
 }
+
+void ContactTracker::FillContacts(const Collision2D& collision) {
+    if (collision.sourceRound_ != round_ || collision.sourceEvent_ >= events_.size()) return;
+    Event& event = events_[collision.sourceEvent_];
+    if (event.snapshot < 0) TakeSnapshot(event);
+    const Snapshot& s = snapshots_[size_t(event.snapshot)];
+    collision.contactCount_ = s.pointCount;
+    collision.normal_ = collision.receiverIsA_ ? -s.normal : s.normal;
+    for (int p = 0; p < s.pointCount; ++p) {
+        collision.points_[p] = s.points[p];
+        collision.separations_[p] = s.separations[p];
+    }
+}
+
+void Collision2D::FillFromSource() const {
+    ContactTracker* tracker = source_;
+    source_ = nullptr;
+    tracker->FillContacts(*this);
+}
+
+Collision2D& Collision2D::operator=(const Collision2D& other) {
+    if (this == &other) return *this;
+    other.Fill();
+    collider = other.collider;
+    otherCollider = other.otherCollider;
+    rigidbody = other.rigidbody;
+    otherRigidbody = other.otherRigidbody;
+    gameObject = other.gameObject;
+    transform = other.transform;
+    relativeVelocity = other.relativeVelocity;
+    source_ = nullptr;
+    sourceRound_ = other.sourceRound_;
+    sourceEvent_ = other.sourceEvent_;
+    receiverIsA_ = other.receiverIsA_;
+    contactCount_ = other.contactCount_;
+    normal_ = other.normal_;
+    for (int p = 0; p < contactCount_; ++p) {
+        points_[p] = other.points_[p];
+        separations_[p] = other.separations_[p];
+    }
+    return *this;
+}
+
+ContactPoint2D Collision2D::GetContact(int index) const {
+    Fill();
+    if (index < 0 || index >= contactCount_) return {};
+    ContactPoint2D contact;
+    contact.point = points_[index];
+    contact.normal = normal_;
+    contact.separation = separations_[index];
+    contact.relativeVelocity = relativeVelocity;
+    contact.collider = collider;
+    contact.otherCollider = otherCollider;
+    contact.rigidbody = rigidbody;
+    contact.otherRigidbody = otherRigidbody;
+    return contact;
+}
+
+namespace {
+uint16_t HookOf(bool enter, bool stay, bool trigger) {
+    return enter ? EnterHook(trigger) : stay ? StayHook(trigger) : ExitHook(trigger);
+}
+}  // namespace
 
 void ContactTracker::Deliver() {
     // Box2D is unlocked here, so handlers may destroy, disable, teleport or retype; none of that touches this list.
     for (size_t i = 0; i < events_.size(); ++i) {
+        // A copy: a handler may run another step, which refills the list.
         const Event event = events_[i];
         Collider2D* a = event.a.Get();
         Collider2D* b = event.b.Get();
         if (!a || !b) continue;
-        if (event.aListens) DeliverSide(event, *a, *b, true);
-        if (event.bListens) DeliverSide(event, *b, *a, false);
+        const uint16_t hook = HookOf(event.kind == Kind::Enter, event.kind == Kind::Stay, event.trigger);
+        if (event.aHooks & hook) DeliverSide(event, uint32_t(i), hook, *a, *b, true);
+        a = event.a.Get();
+        b = event.b.Get();
+        if ((event.bHooks & hook) && a && b) DeliverSide(event, uint32_t(i), hook, *b, *a, false);
     }
     events_.clear();
     snapshots_.clear();
 }
 
-void ContactTracker::DeliverSide(const Event& event, Collider2D& receiver, Collider2D& other, bool receiverIsA) {
+void ContactTracker::DeliverSide(const Event& event, uint32_t eventIndex, uint16_t hook, Collider2D& receiver,
+                                 Collider2D& other, bool receiverIsA) {
     if (!Alive(receiver.gameObject())) return;
     if (event.kind != Kind::Exit && !Alive(other.gameObject())) return;
 
@@ -295,24 +409,13 @@ void ContactTracker::DeliverSide(const Event& event, Collider2D& receiver, Colli
         collision.otherRigidbody = receiver.attachedRigidbody();
         collision.gameObject = &other.gameObject();
         collision.transform = &other.transform();
-        if (event.snapshot >= 0 && event.kind != Kind::Exit) {
-            const Snapshot& s = snapshots_[size_t(event.snapshot)];
-            collision.relativeVelocity = receiverIsA ? s.velocityB - s.velocityA : s.velocityA - s.velocityB;
-            for (int p = 0; p < s.pointCount; ++p) {
-                ContactPoint2D contact;
-                contact.point = s.points[p];
-                contact.normal = receiverIsA ? -s.normals[p] : s.normals[p];
-                contact.separation = s.separations[p];
-                contact.relativeVelocity = collision.relativeVelocity;
-                contact.collider = collision.collider;
-                contact.otherCollider = collision.otherCollider;
-                contact.rigidbody = collision.rigidbody;
-                contact.otherRigidbody = collision.otherRigidbody;
-                collision.contacts.push_back(contact);
-            }
-        } else if (event.snapshot >= 0) {
-            const Snapshot& s = snapshots_[size_t(event.snapshot)];
-            collision.relativeVelocity = receiverIsA ? s.velocityB - s.velocityA : s.velocityA - s.velocityB;
+        collision.relativeVelocity =
+            receiverIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
+        if (event.kind != Kind::Exit) {
+            collision.source_ = this;
+            collision.sourceRound_ = round_;
+            collision.sourceEvent_ = eventIndex;
+            collision.receiverIsA_ = receiverIsA;
         }
     }
 
@@ -322,33 +425,25 @@ void ContactTracker::DeliverSide(const Event& event, Collider2D& receiver, Colli
     for (GameObject* target : targets) {
         if (!target) continue;
         // Index loop: a handler may add components to this object.
+        // The receiver was alive above; a body's object is looked at once, then again after each call.
+        if (target != targets[0] && !Alive(*target)) continue;
         for (size_t c = 0; c < target->components().size(); ++c) {
-            if (!Alive(*target)) break;
             Component* component = target->components()[c].get();
-            if (!component->enabled() || component->isPendingDestroy()) continue;
-            const char* hook = "";
+            if (!(component->hooks() & hook) || !component->enabled() || component->isPendingDestroy()) continue;
+            if (!Alive(*target)) break;
             try {
-                switch (event.kind) {
-                    case Kind::Enter:
-                        hook = event.trigger ? "OnTriggerEnter2D" : "OnCollisionEnter2D";
-                        if (event.trigger) component->OnTriggerEnter2D(other);
-                        else component->OnCollisionEnter2D(collision);
-                        break;
-                    case Kind::Stay:
-                        hook = event.trigger ? "OnTriggerStay2D" : "OnCollisionStay2D";
-                        if (event.trigger) component->OnTriggerStay2D(other);
-                        else component->OnCollisionStay2D(collision);
-                        break;
-                    case Kind::Exit:
-                        hook = event.trigger ? "OnTriggerExit2D" : "OnCollisionExit2D";
-                        if (event.trigger) component->OnTriggerExit2D(other);
-                        else component->OnCollisionExit2D(collision);
-                        break;
+                switch (hook) {
+                    case Component::kTriggerEnter: component->OnTriggerEnter2D(other); break;
+                    case Component::kTriggerStay: component->OnTriggerStay2D(other); break;
+                    case Component::kTriggerExit: component->OnTriggerExit2D(other); break;
+                    case Component::kCollisionEnter: component->OnCollisionEnter2D(collision); break;
+                    case Component::kCollisionStay: component->OnCollisionStay2D(collision); break;
+                    default: component->OnCollisionExit2D(collision); break;
                 }
             } catch (const std::exception& e) {
-                Log::Error(std::string(hook) + " of '" + target->name + "' failed: " + e.what());
+                Log::Error(std::string(HookName(hook)) + " of '" + target->name + "' failed: " + e.what());
             } catch (...) {
-                Log::Error(std::string(hook) + " of '" + target->name + "' failed");
+                Log::Error(std::string(HookName(hook)) + " of '" + target->name + "' failed");
             }
         }
     }

@@ -111,13 +111,13 @@ TEST_F(ContactTrackerTest, ABallLandingReportsWhoHitWhatFromWhichSideAndHowHard)
     EXPECT_EQ(hit.gameObject, floor);
     EXPECT_EQ(hit.transform, &floor->transform());
     ASSERT_EQ(hit.contactCount(), 1);
-    EXPECT_NEAR(hit.contacts[0].normal.y, 1.f, 1e-4f);
-    EXPECT_NEAR(hit.contacts[0].point.y, 0.f, 0.02f);
+    EXPECT_NEAR(hit.GetContact(0).normal.y, 1.f, 1e-4f);
+    EXPECT_NEAR(hit.GetContact(0).point.y, 0.f, 0.02f);
     // Falling 2 m gives about 6.3 m/s; the floor sees the ball come at it from above.
     EXPECT_NEAR(hit.relativeVelocity.y, 6.3f, 0.3f);
     const Collision2D& seen = floorLog->Last("CollisionEnter")->collision;
     EXPECT_EQ(seen.rigidbody, &Body(ball));
-    EXPECT_NEAR(seen.contacts[0].normal.y, -1.f, 1e-4f);
+    EXPECT_NEAR(seen.GetContact(0).normal.y, -1.f, 1e-4f);
     EXPECT_NEAR(seen.relativeVelocity.y, -6.3f, 0.3f);
     // Resting, the contact stays every step (asleep or not).
     const int stays = ballLog->Count("CollisionStay");
@@ -320,4 +320,64 @@ TEST_F(ContactTrackerTest, EventsArriveInTheSameOrderOnEveryRun) {
     const auto first = run();
     EXPECT_EQ(first.size(), 8u);
     EXPECT_EQ(run(), first);
+}
+
+namespace {
+// Reshapes the floor it lands on, so Box2D drops the contact the enter report came from.
+class Reshaper : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c.collider)) box->SetSize({30, 1});
+    }
+};
+// Asks for the points only after the component before it changed the world.
+class PointReader : public Component {
+public:
+    int count = -1;
+    ContactPoint2D first;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        count = c.contactCount();
+        first = c.GetContact(0);
+    }
+};
+// Overrides one hook only: the others are never sent its way.
+class EnterOnly : public Component {
+public:
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+};
+}  // namespace
+
+TEST_F(ContactTrackerTest, PointsAskedForLateComeFromTheShapesAsTheyStandNow) {
+    GameObject* floor = MakeFloor();
+    GameObject* ball = MakeBall("Ball", {0, 2.51f});
+    ball->AddComponent<Reshaper>();
+    auto* reader = ball->AddComponent<PointReader>();
+    StepPhysics(60);
+    ASSERT_EQ(reader->count, 1);
+    EXPECT_EQ(reader->first.collider, &Shape(floor));
+    EXPECT_NEAR(reader->first.normal.y, 1.f, 1e-3f);
+    EXPECT_NEAR(reader->first.point.y, 0.f, 0.05f);
+}
+
+TEST_F(ContactTrackerTest, OnlyTheHooksAClassOverridesAreCalledAndStayIsSkippedWithoutThem) {
+    GameObject* floor = MakeFloor();
+    GameObject* ball = MakeBall("Ball", {0, 2.51f});
+    auto* ballEnters = ball->AddComponent<EnterOnly>();
+    auto* floorLog = floor->AddComponent<CallbackLog>();
+    StepPhysics(60);
+    EXPECT_EQ(ballEnters->enters, 1);
+    // The floor's log overrides stay: it hears every step while the ball rests, the ball's component nothing more.
+    const int stays = floorLog->Count("CollisionStay");
+    StepPhysics(10);
+    EXPECT_EQ(floorLog->Count("CollisionStay"), stays + 10);
+    EXPECT_EQ(ballEnters->enters, 1);
+    // With no stay hook left on either side the pair is still followed: lifted and dropped, the ball hears a new enter.
+    Destroy(floorLog);
+    StepPhysics(2);
+    Place(ball, {0, 5});
+    StepPhysics(2);
+    EXPECT_EQ(ballEnters->enters, 1);
+    StepPhysics(60);
+    EXPECT_EQ(ballEnters->enters, 2);
 }
