@@ -1,10 +1,12 @@
 #pragma once
-// What the SDL painters share: the frame saved as PNG, and the offscreen picture drawn in software
-// (no display needed) that tests and screenshots read back.
+// What the SDL painters share: the frame saved as PNG, the offscreen picture drawn in software
+// (no display needed) that tests and screenshots read back, and text and emoji laid out from the
+// glyph cache; each painter only puts a ready glyph picture on its target.
 #include <memory>
 #include <string>
 
 #include "platform/render/Painter.h"
+#include "platform/sdl/SdlTextCache.h"
 
 namespace engine {
 
@@ -17,6 +19,20 @@ public:
     virtual void Finish() {}
     // Writes the current frame as a PNG; false (logged) on failure.
     bool SavePng(const std::string& path) const;
+
+    void DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
+                  Color color, TextAlign align) override;
+    void DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
+                   bool flipX = false, bool flipY = false) override;
+    Vector2 MeasureText(const std::string& utf8, float pixelSize) const override;
+
+protected:
+    // Puts drawable glyphs `drawn` pixels wide and high centred at `center`, turned, mirrored and tinted.
+    virtual void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees,
+                            bool flipX, bool flipY, Color tint) = 0;
+
+    // Made by each painter for its own target; it must go before what its pictures belong to.
+    std::unique_ptr<SdlTextCache> text_;
 };
 
 }  // namespace engine

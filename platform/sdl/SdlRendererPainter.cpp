@@ -4,32 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "platform/core/Log.h"
-#include "platform/core/Mathf.h"
 #include "platform/render/ShapeMesh.h"
 
 namespace engine {
 namespace {
 
 SDL_Color ToSdl(Color color) { return {color.rByte(), color.gByte(), color.bByte(), color.aByte()}; }
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line, '\n')) lines.push_back(line);
-    if (lines.empty() || (!text.empty() && text.back() == '\n')) lines.emplace_back();
-    return lines;
-}
-
-// A screen offset (y down) turned `degrees` counter-clockwise as the eye sees it.
-Vector2 TurnOnScreen(Vector2 offset, float degrees) {
-    const float radians = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
-}
 
 void ApplyTint(SDL_Texture* texture, Color tint) {
     SDL_SetTextureColorMod(texture, tint.rByte(), tint.gByte(), tint.bByte());
@@ -60,8 +42,9 @@ SdlRendererPainter::SdlRendererPainter(SDL_Renderer* renderer, int width, int he
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
       width_(width),
-      height_(height),
-      text_(std::make_unique<SdlTextCache>(renderer)) {
+      height_(height) {
+    // Textures belong to the renderer, so the cache goes before it.
+    text_ = std::make_unique<SdlTextCache>(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -111,40 +94,8 @@ void SdlRendererPainter::FillShapePart(const ShapeStyle& style, Vector2 center, 
     SubmitTriangles(triangles, color);
 }
 
-void SdlRendererPainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
-                          Color color, TextAlign align) {
-    const int fontSize = int(std::lround(pixelSize));
-    if (utf8.empty() || color.a <= 0.f || fontSize <= 0) return;
-    const std::vector<std::string> lines = SplitLines(utf8);
-    const float lineSkip = text_->LineSkip(fontSize);
-    if (lineSkip <= 0.f) return;  // no font
-    const int column = int(align) % 3, row = int(align) / 3;
-    const float blockHeight = lineSkip * float(lines.size());
-    float top = row == 0 ? 0.f : row == 1 ? (box.y - blockHeight) * 0.5f : box.y - blockHeight;
-    for (const std::string& line : lines) {
-        const SdlTextCache::Glyphs glyphs = text_->TextLine(line, fontSize);
-        if (glyphs.texture) {
-            const Vector2 drawn = glyphs.size * (float(fontSize) / float(glyphs.renderedSize));
-            const float left = column == 0 ? 0.f : column == 1 ? (box.x - drawn.x) * 0.5f : box.x - drawn.x;
-            // The line's centre relative to the box centre, before turning.
-            const Vector2 offset{left + drawn.x * 0.5f - box.x * 0.5f, top + lineSkip * 0.5f - box.y * 0.5f};
-            const Vector2 lineCenter = center + TurnOnScreen(offset, degrees);
-            const SDL_FRect target{lineCenter.x - drawn.x * 0.5f, lineCenter.y - drawn.y * 0.5f, drawn.x, drawn.y};
-            ApplyTint(glyphs.texture, color);
-            CopyTurned(glyphs.texture, target, degrees, SDL_FLIP_NONE);
-        }
-        top += lineSkip;
-    }
-}
-
-void SdlRendererPainter::DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
-                           bool flipX, bool flipY) {
-    if (utf8.empty() || tint.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
-    const SdlTextCache::Glyphs glyphs = text_->Emoji(utf8, size);
-    if (!glyphs.texture || glyphs.size.x <= 0.f || glyphs.size.y <= 0.f) return;
-    // The glyph keeps its shape and fits inside the requested size.
-    const float scale = std::min(size.x / glyphs.size.x, size.y / glyphs.size.y);
-    const Vector2 drawn = glyphs.size * scale;
+void SdlRendererPainter::DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees,
+                                    bool flipX, bool flipY, Color tint) {
     const SDL_FRect target{center.x - drawn.x * 0.5f, center.y - drawn.y * 0.5f, drawn.x, drawn.y};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     ApplyTint(glyphs.texture, tint);
@@ -159,19 +110,6 @@ void SdlRendererPainter::DrawStrip(const std::vector<Vector2>& points, const std
     for (size_t i = 0; i < strip.size(); ++i)
         vertices[i] = {{strip[i].position.x, strip[i].position.y}, ToSdl(strip[i].color), {0, 0}};
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), nullptr, 0);
-}
-
-Vector2 SdlRendererPainter::MeasureText(const std::string& utf8, float pixelSize) const {
-    const int fontSize = int(std::lround(pixelSize));
-    if (fontSize <= 0) return {0, 0};
-    const std::vector<std::string> lines = SplitLines(utf8);
-    float widest = 0.f, lineSkip = 0.f;
-    for (const std::string& line : lines) {
-        const Vector2 measured = text_->MeasureLine(line, fontSize);
-        widest = std::max(widest, measured.x);
-        lineSkip = measured.y;
-    }
-    return {widest, lineSkip * float(lines.size())};
 }
 
 void SdlRendererPainter::SetClip(Vector2 topLeft, Vector2 size) {

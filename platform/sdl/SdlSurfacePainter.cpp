@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/render/BandWorkers.h"
@@ -27,22 +26,6 @@ PixelLayout LayoutOf(const SDL_PixelFormat& format) {
 PixelCanvas CanvasOver(SDL_Surface* surface) {
     return PixelCanvas(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
                        LayoutOf(*surface->format));
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line, '\n')) lines.push_back(line);
-    if (lines.empty() || (!text.empty() && text.back() == '\n')) lines.emplace_back();
-    return lines;
-}
-
-// A screen offset (y down) turned `degrees` counter-clockwise as the eye sees it.
-Vector2 TurnOnScreen(Vector2 offset, float degrees) {
-    const float radians = degrees * Mathf::Deg2Rad;
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
 }
 
 bool Upright(float degrees) { return std::fmod(degrees, 360.f) == 0.f; }
@@ -79,8 +62,9 @@ SdlSurfacePainter::SdlSurfacePainter(SDL_Surface* target, bool owned)
     : target_(target),
       ownsTarget_(owned),
       queue_(CanvasOver(target), BandWorkers::Suggested(kMostDrawingThreads)),
-      clip_(queue_.canvas().whole()),
-      text_(std::make_unique<SdlTextCache>(queue_.canvas().layout())) {}
+      clip_(queue_.canvas().whole()) {
+    text_ = std::make_unique<SdlTextCache>(queue_.canvas().layout());
+}
 
 SdlSurfacePainter::~SdlSurfacePainter() {
     text_.reset();
@@ -162,37 +146,9 @@ void SdlSurfacePainter::DrawPicture(const PixelImage& image, Vector2 center, Vec
     queue_.DrawImage(image, placement, tint, resized && Upright(degrees), clip_);
 }
 
-void SdlSurfacePainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
-                                 Color color, TextAlign align) {
-    const int fontSize = int(std::lround(pixelSize));
-    if (utf8.empty() || color.a <= 0.f || fontSize <= 0) return;
-    const std::vector<std::string> lines = SplitLines(utf8);
-    const float lineSkip = text_->LineSkip(fontSize);
-    if (lineSkip <= 0.f) return;  // no font
-    const int column = int(align) % 3, row = int(align) / 3;
-    const float blockHeight = lineSkip * float(lines.size());
-    float top = row == 0 ? 0.f : row == 1 ? (box.y - blockHeight) * 0.5f : box.y - blockHeight;
-    for (const std::string& line : lines) {
-        const SdlTextCache::Glyphs glyphs = text_->TextLine(line, fontSize);
-        if (glyphs.image) {
-            const Vector2 drawn = glyphs.size * (float(fontSize) / float(glyphs.renderedSize));
-            const float left = column == 0 ? 0.f : column == 1 ? (box.x - drawn.x) * 0.5f : box.x - drawn.x;
-            // The line's centre relative to the box centre, before turning.
-            const Vector2 offset{left + drawn.x * 0.5f - box.x * 0.5f, top + lineSkip * 0.5f - box.y * 0.5f};
-            DrawPicture(*glyphs.image, center + TurnOnScreen(offset, degrees), drawn, degrees, false, false, color);
-        }
-        top += lineSkip;
-    }
-}
-
-void SdlSurfacePainter::DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
-                                  bool flipX, bool flipY) {
-    if (utf8.empty() || tint.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
-    const SdlTextCache::Glyphs glyphs = text_->Emoji(utf8, size);
-    if (!glyphs.image || glyphs.size.x <= 0.f || glyphs.size.y <= 0.f) return;
-    // The glyph keeps its shape and fits inside the requested size.
-    const float scale = std::min(size.x / glyphs.size.x, size.y / glyphs.size.y);
-    DrawPicture(*glyphs.image, center, glyphs.size * scale, degrees, flipX, flipY, tint);
+void SdlSurfacePainter::DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees,
+                                   bool flipX, bool flipY, Color tint) {
+    DrawPicture(*glyphs.image, center, drawn, degrees, flipX, flipY, tint);
 }
 
 void SdlSurfacePainter::DrawStrip(const std::vector<Vector2>& points, const std::vector<float>& widths,
@@ -203,19 +159,6 @@ void SdlSurfacePainter::DrawStrip(const std::vector<Vector2>& points, const std:
         const Color cornerColors[3] = {strip[t].color, strip[t + 1].color, strip[t + 2].color};
         queue_.FillGradientTriangle(corners, cornerColors, clip_);
     }
-}
-
-Vector2 SdlSurfacePainter::MeasureText(const std::string& utf8, float pixelSize) const {
-    const int fontSize = int(std::lround(pixelSize));
-    if (fontSize <= 0) return {0, 0};
-    const std::vector<std::string> lines = SplitLines(utf8);
-    float widest = 0.f, lineSkip = 0.f;
-    for (const std::string& line : lines) {
-        const Vector2 measured = text_->MeasureLine(line, fontSize);
-        widest = std::max(widest, measured.x);
-        lineSkip = measured.y;
-    }
-    return {widest, lineSkip * float(lines.size())};
 }
 
 void SdlSurfacePainter::SetClip(Vector2 topLeft, Vector2 size) {

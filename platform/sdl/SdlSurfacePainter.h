@@ -12,7 +12,6 @@
 #include "platform/render/PixelCanvas.h"
 #include "platform/render/ScanEdges.h"
 #include "platform/sdl/SdlPainter.h"
-#include "platform/sdl/SdlTextCache.h"
 
 struct SDL_Surface;
 
@@ -45,15 +44,14 @@ public:
                    bool flipX = false, bool flipY = false) override;
     void FillShapePart(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
                        int fillMethod, int fillOrigin, float amount) override;
-    void DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
-                  Color color, TextAlign align) override;
-    void DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
-                   bool flipX = false, bool flipY = false) override;
     void DrawStrip(const std::vector<Vector2>& points, const std::vector<float>& widths,
                    const std::vector<Color>& colors) override;
-    Vector2 MeasureText(const std::string& utf8, float pixelSize) const override;
     void SetClip(Vector2 topLeft, Vector2 size) override;
     std::vector<unsigned char> ReadPixels() const override;
+
+protected:
+    void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees, bool flipX,
+                    bool flipY, Color tint) override;
 
 private:
     SdlSurfacePainter(SDL_Surface* target, bool owned);
@@ -68,7 +66,6 @@ private:
     PixelRect clip_;
     OutlineCache outlines_;
     std::vector<Vector2> screenPoints_;
-    std::unique_ptr<SdlTextCache> text_;
 };
 
 }  // namespace engine
