@@ -8,6 +8,7 @@
 #include "games/section_runners/038_Apilados/BuildG038Scene.h"
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
 #include "games/section_runners/018_Flappy/BuildG018Scene.h"
+#include "games/course_races/032_Comandos/BuildG032Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
@@ -35,6 +36,7 @@ void RegisterScenes() {
     SceneManager::Register("G041_BolaSaltarina", BuildG041Scene);
     SceneManager::Register("G038_Apilados", BuildG038Scene);
     SceneManager::Register("G018_Flappy", BuildG018Scene);
+    SceneManager::Register("G032_Comandos", BuildG032Scene);
 }
 
 }  // namespace app

@@ -1,0 +1,29 @@
+#include "games/course_races/032_Comandos/Tramo01.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+
+namespace N032_Comandos {
+
+void Tramo01::Start() {
+    Medir();
+    ColocarObstaculos();
+    CrearEnemigos(kZombiesBase);
+    ColocarVidas();
+    Dispersar(barrilesGO.Get());
+    ColocarVelocidades();
+    ColocarDisparos();
+}
+
+void Tramo01::ColocarObstaculos() {
+    if (!obstaculosGO) return;
+    for (engine::Transform* hijo : obstaculosGO->transform().children()) {
+        engine::Vector3 p = hijo->localPosition();
+        p.x += engine::Random::Range(0.f, 0.5f);
+        p.y += engine::Random::Range(0.f, 0.5f);
+        hijo->SetLocalPosition(p);
+        GiroAleatorio(*hijo);
+    }
+}
+
+}  // namespace N032_Comandos
