@@ -40,6 +40,7 @@ constexpr Partida kPartidas[] = {
     {"G041_BolaSaltarina", TipoJugar::device, 6, 0, 1, 60},
     {"G038_Apilados", TipoJugar::device, 6, 0, 1, 200},
     {"G018_Flappy", TipoJugar::device, 1, 5, 1, 120},
+    {"G032_Comandos", TipoJugar::device, 6, 0, 1, 600},
 };
 
 void Abrir(const Partida& partida) {

@@ -1,0 +1,109 @@
+#pragma once
+// The zombie street race for tests: the global state from the first scene, the race's scene in a mode,
+// a menu that records the end entries, and helpers to reach soldiers and zombies, clear the street of
+// zombies, press the seat buttons and lay obstacles.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "framework/catalog/MenuFinJuego.h"
+#include "framework/controls/EntradaAsientos.h"
+#include "framework/state/VariablesGlobales.h"
+#include "games/common/BarraVida.h"
+#include "games/course_races/032_Comandos/BuildG032Scene.h"
+#include "games/course_races/032_Comandos/CapasG032.h"
+#include "games/course_races/032_Comandos/Enemigo.h"
+#include "games/course_races/032_Comandos/G032_Comandos.h"
+#include "games/course_races/032_Comandos/PlayerComandos.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/framework/support/GlobalesFixture.h"
+
+namespace N032_Comandos {
+
+class ComandosFixture : public testing_support::GlobalesFixture {
+protected:
+    void SetUp() override {
+        GlobalesFixture::SetUp();
+        engine::InputSystem::Install();
+        engine::UiSystem::Install();
+        engine::Screen::SetSize(1280, 720);
+        engine::SceneManager::Register("G032_Comandos", BuildG032Scene);
+        MenuFinJuego::Establecer(&menu);
+    }
+    void TearDown() override {
+        MenuFinJuego::Establecer(nullptr);
+        GlobalesFixture::TearDown();
+    }
+
+    G032_Comandos& Abrir(TipoJugar modo, int humanos, int bots, int nivel = 1) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = modo;
+        globales.numeroJugadores = humanos;
+        globales.numeroBots = bots;
+        globales.nivelSingle = nivel;
+        Cargar("G032_Comandos");
+        return Juego();
+    }
+    G032_Comandos& Single(int nivel = 1) { return Abrir(TipoJugar::single, 1, 0, nivel); }
+    G032_Comandos& Device(int humanos, int bots) { return Abrir(TipoJugar::device, humanos, bots); }
+    G032_Comandos& Juego() { return *G032_Comandos::instance; }
+    PlayerComandos& Jugador(int n) { return *Juego().Jugador(n); }
+    engine::Vector2 Donde(int n) { return Jugador(n).transform().position2D(); }
+
+    // No zombie now or from the sections made later.
+    void SinZombies() {
+        if (Juego().prefabEnemigo) plantillaZombie = Juego().prefabEnemigo;
+        Juego().prefabEnemigo = nullptr;
+        for (engine::Transform* z : Juego().enemigosGO->transform().children()) engine::Destroy(&z->gameObject());
+    }
+    // The zombies still standing.
+    std::vector<Enemigo*> Zombies() {
+        std::vector<Enemigo*> vivos;
+        for (engine::Transform* z : Juego().enemigosGO->transform().children())
+            if (!z->gameObject().isPendingDestroy()) vivos.push_back(z->gameObject().GetComponent<Enemigo>());
+        return vivos;
+    }
+    // Only these soldiers stay in play, the others are put aside (inactive) without a death.
+    void SoloJugadores(std::initializer_list<int> quedan) {
+        for (int n = 0; n < Juego().jugadoresTotales; ++n)
+            if (std::find(quedan.begin(), quedan.end(), n) == quedan.end()) Jugador(n).gameObject().SetActive(false);
+    }
+    // A zombie of the given template at a point.
+    Enemigo& ZombieEn(engine::Vector2 donde, bool lanzador = false) {
+        const engine::Template& plantilla = *(lanzador ? Juego().prefabLanzador : plantillaZombie);
+        engine::GameObject* go = engine::Instantiate(plantilla, {donde.x, donde.y, 0}, engine::Quaternion(1, 0, 0, 0),
+                                                     &Juego().enemigosGO->transform());
+        return *go->GetComponent<Enemigo>();
+    }
+    // A wall block the bots see, at a world point.
+    engine::GameObject& Bloque(engine::Vector2 donde, engine::Vector2 tamano) {
+        engine::GameObject* go = Make("Bloque");
+        go->layer = CapasG032::Capa(CapasG032::kCapaObstaculos);
+        go->tag = CapasG032::kTagObstaculo;
+        go->transform().SetPosition({donde.x, donde.y, 0});
+        go->AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
+        return *go;
+    }
+    void Pulsar(int n) { EXPECT_EQ(EntradaAsientos::Pulsar(n), ""); }
+    void Soltar(int n) { EXPECT_EQ(EntradaAsientos::Soltar(n), ""); }
+    // Runs frames until the condition holds or the time is up; true when it held.
+    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
+        for (int i = 0; i < int(segundos * 60.f); ++i) {
+            if (condicion()) return true;
+            StepFrames(1);
+        }
+        return condicion();
+    }
+    MenuFinJuegoRegistro menu;
+    // The zombie template, kept for the test's own zombies by SinZombies.
+    engine::TemplateRef plantillaZombie;
+};
+
+}  // namespace N032_Comandos
