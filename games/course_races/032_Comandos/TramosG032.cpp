@@ -77,7 +77,7 @@ void Calle(GameObject& raiz, float ancho, Color acera = kAcera) {
         Dibujo(bordillo, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.1f}, Color::FromBytes(210, 206, 196)),
                kOrdenMarcas);
     }
-    for (float x = -ancho / 2 + 1.f; x < ancho / 2 - 0.5f; x += 3.f)
+    for (float x = -ancho / 2 + 1.f; x + 1.5f <= ancho / 2 - 0.5f; x += 3.f)
         Dibujo(Hijo(raiz, "Raya", {x + 0.75f, 0}), Sprite::Shape(engine::ShapeKind::Rectangle, {1.5f, 0.12f}, kRaya),
                kOrdenMarcas);
 }
