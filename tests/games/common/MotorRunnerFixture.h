@@ -21,7 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace Comun {
 
@@ -35,23 +35,18 @@ public:
     bool GirarNegativos() const override { return girar; }
 };
 
-class MotorRunnerFixture : public testing_support::GlobalesFixture {
+class MotorRunnerFixture : public testing_support::EscenaJuegoFixture<MotorRunner> {
 protected:
+    MotorRunnerFixture() : EscenaJuegoFixture("PruebaRunner", Construir) {}
+
     static constexpr float kAnchoInicio = 20;
     static constexpr float kAnchoMeta = 30;
     // Template k is 10 + k wide.
     static float AnchoTramo(int k) { return 10.f + float(k); }
 
     void SetUp() override {
-        GlobalesFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
+        EscenaJuegoFixture::SetUp();
         MotorPrueba::girar = false;
-        engine::SceneManager::Register("PruebaRunner", Construir);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
     }
 
     static void Caja(engine::GameObject& raiz, float ancho) {
@@ -98,25 +93,7 @@ protected:
         });
     }
 
-    MotorRunner& Single(int nivel) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::single;
-        globales.numeroJugadores = 1;
-        globales.nivelSingle = nivel;
-        return Abrir();
-    }
-    MotorRunner& Device(int jugadores, int nivel = 1) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::device;
-        globales.numeroJugadores = jugadores;
-        globales.nivelDevice = nivel;
-        return Abrir();
-    }
-    MotorRunner& Abrir() {
-        Cargar("PruebaRunner");
-        return Juego();
-    }
-    MotorRunner& Juego() { return *MotorRunner::actual; }
+    MotorRunner& Juego() override { return *MotorRunner::actual; }
     JugadorRunner& Jugador(int k) { return *Juego().Jugador(k); }
     void Poner(int k, float x) {
         const engine::Vector3 p = Jugador(k).transform().position();
@@ -130,8 +107,6 @@ protected:
         for (int k = 1; k < tramos.childCount(); ++k) nombres.push_back(tramos.GetChild(k)->gameObject().name);
         return nombres;
     }
-
-    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace Comun

@@ -21,23 +21,18 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace N011_Autopista {
 
-class AutopistaFixture : public testing_support::GlobalesFixture {
+class AutopistaFixture : public testing_support::EscenaJuegoFixture<G011_Autopista> {
 protected:
+    AutopistaFixture() : EscenaJuegoFixture("G011_Autopista", BuildG011Scene) {}
+
     void SetUp() override {
-        GlobalesFixture::SetUp();
+        EscenaJuegoFixture::SetUp();
         engine::InputSystem::Install();
         engine::UiSystem::Install();
-        engine::Screen::SetSize(1280, 720);
-        engine::SceneManager::Register("G011_Autopista", BuildG011Scene);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
     }
 
     G011_Autopista& Abrir(TipoJugar modo, int humanos, int bots, int nivel = 1) {
@@ -46,12 +41,11 @@ protected:
         globales.numeroJugadores = humanos;
         globales.numeroBots = bots;
         globales.nivelSingle = nivel;
-        Cargar("G011_Autopista");
-        return Juego();
+        return EscenaJuegoFixture::Abrir();
     }
     G011_Autopista& Single(int bots, int nivel = 1) { return Abrir(TipoJugar::single, 1, bots, nivel); }
     G011_Autopista& Device(int humanos, int bots) { return Abrir(TipoJugar::device, humanos, bots); }
-    G011_Autopista& Juego() { return *G011_Autopista::instance; }
+    G011_Autopista& Juego() override { return *G011_Autopista::instance; }
 
     // The live player with this number, or null.
     JugadorAutopista* Jugador(int numPlayer) {
@@ -97,7 +91,6 @@ protected:
         return bandas;
     }
 
-    MenuFinJuegoRegistro menu;
     engine::TemplateRef plantillaVehiculo;
 };
 

@@ -19,46 +19,17 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace N041_BolaSaltarina {
 
-class BolaFixture : public testing_support::GlobalesFixture {
+class BolaFixture : public testing_support::EscenaJuegoFixture<G041_BolaSaltarina> {
 protected:
-    void SetUp() override {
-        GlobalesFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        engine::SceneManager::Register("G041_BolaSaltarina", BuildG041Scene);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
-    }
+    BolaFixture() : EscenaJuegoFixture("G041_BolaSaltarina", BuildG041Scene) {}
 
-    G041_BolaSaltarina& Single(int nivel) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::single;
-        globales.numeroJugadores = 1;
-        globales.nivelSingle = nivel;
-        return Abrir();
-    }
-    G041_BolaSaltarina& Device(int jugadores, int nivel = 1) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::device;
-        globales.numeroJugadores = jugadores;
-        globales.nivelDevice = nivel;
-        return Abrir();
-    }
-    G041_BolaSaltarina& Abrir() {
-        Cargar("G041_BolaSaltarina");
-        return Juego();
-    }
-    G041_BolaSaltarina& Juego() { return *G041_BolaSaltarina::instance; }
+    G041_BolaSaltarina& Juego() override { return *G041_BolaSaltarina::instance; }
     PlayerBola& Bola(int k) { return *static_cast<PlayerBola*>(Juego().Jugador(k)); }
 
-    void Pulsar(int k) { EXPECT_EQ(EntradaAsientos::Pulsar(k), ""); }
-    void Soltar(int k) { EXPECT_EQ(EntradaAsientos::Soltar(k), ""); }
     // A tap: down for a frame, then up.
     void Tocar(int k) {
         Pulsar(k);
@@ -72,13 +43,6 @@ protected:
         bola.rb->SetPosition(donde);
         bola.rb->SetVelocity({0, 0});
         bola.transform().SetPosition({donde.x, donde.y, 0});
-    }
-    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
-        for (int i = 0; i < int(segundos * 60.f); ++i) {
-            if (condicion()) return true;
-            StepFrames(1);
-        }
-        return condicion();
     }
 
     // The nearest deadly thing ahead of a ball on its own side, as (gap to it, its height), or none.
@@ -127,8 +91,6 @@ protected:
         }
     }
     std::vector<bool> pulsados;
-
-    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N041_BolaSaltarina

@@ -1,0 +1,85 @@
+#pragma once
+// A game's own scene for tests: the global state from the first scene, the game's scene on a 1280x720
+// screen, a menu that records the end entries, and the ways to open it in Single or Device, press seats
+// and run until something happens. A game's fixture extends it and says where its running game is.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/catalog/MenuFinJuego.h"
+#include "framework/controls/EntradaAsientos.h"
+#include "framework/state/VariablesGlobales.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "tests/framework/support/GlobalesFixture.h"
+
+namespace testing_support {
+
+template <class TJuego>
+class EscenaJuegoFixture : public GlobalesFixture {
+protected:
+    EscenaJuegoFixture(std::string escena, std::function<void(engine::Scene&)> construir)
+        : escena_(std::move(escena)), construir_(std::move(construir)) {}
+
+    void SetUp() override {
+        GlobalesFixture::SetUp();
+        engine::Screen::SetSize(1280, 720);
+        engine::SceneManager::Register(escena_, construir_);
+        MenuFinJuego::Establecer(&menu);
+    }
+    void TearDown() override {
+        MenuFinJuego::Establecer(nullptr);
+        GlobalesFixture::TearDown();
+    }
+
+    // The game running in the scene.
+    virtual TJuego& Juego() = 0;
+
+    // Opens the game in Single at a level.
+    TJuego& Single(int nivel) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::single;
+        globales.numeroJugadores = 1;
+        globales.nivelSingle = nivel;
+        return Abrir();
+    }
+    // Opens the game in Device for n humans at a level of the chain.
+    TJuego& Device(int humanos, int nivel = 1) {
+        ArrancarDevice(humanos).nivelDevice = nivel;
+        return Abrir();
+    }
+    // The global state of a fresh run set for Device with n humans, to be finished before Abrir.
+    VariablesGlobales& ArrancarDevice(int humanos) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::device;
+        globales.numeroJugadores = humanos;
+        return globales;
+    }
+    // Loads the game's scene over the global state as it stands.
+    TJuego& Abrir() {
+        Cargar(escena_.c_str());
+        return Juego();
+    }
+
+    void Pulsar(int asiento) { EXPECT_EQ(EntradaAsientos::Pulsar(asiento), ""); }
+    void Soltar(int asiento) { EXPECT_EQ(EntradaAsientos::Soltar(asiento), ""); }
+    // Runs frames until the condition holds or the time is up; true when it held.
+    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
+        const int frames = int(segundos * 60.f);
+        for (int i = 0; i < frames; ++i) {
+            if (condicion()) return true;
+            StepFrames(1);
+        }
+        return condicion();
+    }
+
+    MenuFinJuegoRegistro menu;
+
+private:
+    std::string escena_;
+    std::function<void(engine::Scene&)> construir_;
+};
+
+}  // namespace testing_support
