@@ -3,42 +3,21 @@
 // button, the Single step counter shown, the Device one hidden.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
 #include "framework/controls/ControlBotones.h"
 #include "games/course_races/011_Autopista/G011_Device.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/games/course_races/011_Autopista/AutopistaFixture.h"
+#include "tests/games/support/CapturaFixture.h"
 
 namespace N011_Autopista {
 namespace {
 
-class AutopistaSnapshotTest : public AutopistaFixture {
+class AutopistaSnapshotTest : public testing_support::CapturaFixture<AutopistaFixture> {
 protected:
-    void SetUp() override {
-        AutopistaFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        AutopistaFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g011_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
+    AutopistaSnapshotTest() : CapturaFixture("g011_snapshots") {}
+
     // Every crosser on the screen and under no control of the interface.
     void CrucesVisibles(const std::vector<engine::UiRect>& controles) {
         const engine::Camera& camara = *Juego().camara;
@@ -55,9 +34,8 @@ protected:
     engine::UiRect Rect(const std::string& ruta) {
         engine::GameObject* go = engine::GameObject::Find(ruta);
         EXPECT_NE(go, nullptr) << ruta;
-        return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::UiRect{};
+        return CapturaFixture::Rect(go);
     }
-    std::unique_ptr<engine::SdlPainter> painter;
 };
 
 TEST_F(AutopistaSnapshotTest, DeviceFourHumansAndTwoBotsReadAtAGlance) {

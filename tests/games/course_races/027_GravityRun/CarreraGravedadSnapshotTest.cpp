@@ -3,41 +3,18 @@
 // runners and the track inside the view.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
 #include "framework/controls/ControlBotones.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/games/course_races/027_GravityRun/CarreraGravedadFixture.h"
+#include "tests/games/support/CapturaFixture.h"
 
 namespace N027_GravityRun {
 namespace {
 
-class CarreraGravedadSnapshotTest : public CarreraGravedadFixture {
+class CarreraGravedadSnapshotTest : public testing_support::CapturaFixture<CarreraGravedadFixture> {
 protected:
-    void SetUp() override {
-        CarreraGravedadFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        CarreraGravedadFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g027_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
-    std::unique_ptr<engine::SdlPainter> painter;
+    CarreraGravedadSnapshotTest() : CapturaFixture("g027_snapshots") {}
 };
 
 TEST_F(CarreraGravedadSnapshotTest, CountdownAndPlayReadAtAGlance) {

@@ -2,44 +2,18 @@
 // player needs to see: every ball inside the view, clear of the seat buttons and the pause button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
 #include "framework/controls/ControlBotones.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/games/section_runners/041_BolaSaltarina/BolaFixture.h"
+#include "tests/games/support/CapturaFixture.h"
 
 namespace N041_BolaSaltarina {
 namespace {
 
-class BolaSnapshotTest : public BolaFixture {
+class BolaSnapshotTest : public testing_support::CapturaFixture<BolaFixture> {
 protected:
-    void SetUp() override {
-        BolaFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        BolaFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g041_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
-    engine::UiRect Rect(engine::GameObject* go) {
-        return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::UiRect{};
-    }
-    std::unique_ptr<engine::SdlPainter> painter;
+    BolaSnapshotTest() : CapturaFixture("g041_snapshots") {}
 };
 
 TEST_F(BolaSnapshotTest, SixBallsMidRaceReadAtAGlance) {
