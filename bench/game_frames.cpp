@@ -2,25 +2,13 @@
 // the 99th percentile of single frames in microseconds. A new game adds its row to kPartidas.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "app/SceneRegistry.h"
-#include "framework/state/OpcionesLineaDeComandos.h"
-#include "framework/state/VariablesGlobales.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
+#include "bench/PartidaBench.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/DataFolders.h"
-#include "shell/ObjetoGlobal.h"
 
 namespace {
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
 struct Partida {
     const char* escena;
@@ -44,40 +32,18 @@ constexpr Partida kPartidas[] = {
 };
 
 void Abrir(const Partida& partida) {
-    engine::Engine::Reset();
-    engine::Log::SetEchoToStderr(false);
-    engine::DataFolders::SetData(std::filesystem::temp_directory_path() / "partygames-bench-games");
-    engine::Random::InitState(39);
-    app::RegisterScenes();
-    engine::SceneManager::Register("BenchInicio", [](engine::Scene&) { shell::ObjetoGlobal::Asegurar(); });
-    engine::SceneManager::LoadSceneNow("BenchInicio");
-    engine::Engine::Tick(kFrame);
     OpcionesLineaDeComandos opciones;
     opciones.modo = partida.modo;
     opciones.jugadores = partida.jugadores;
     opciones.bots = partida.bots;
     opciones.nivel = partida.nivel;
-    VariablesGlobales::instance->AplicarLineaDeComandos(opciones);
-    engine::SceneManager::LoadSceneNow(partida.escena);
+    bench_support::AbrirPartida("partygames-bench-games", 39, opciones, partida.escena);
     for (int i = 0; i < partida.calentamiento; ++i) engine::Engine::Tick(kFrame);
 }
 
 void BM_GameFrame(benchmark::State& state, Partida partida) {
     Abrir(partida);
-    std::vector<double> microsegundos;
-    microsegundos.reserve(size_t(state.max_iterations));
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        engine::Engine::Tick(kFrame);
-        const auto fin = std::chrono::steady_clock::now();
-        microsegundos.push_back(std::chrono::duration<double, std::micro>(fin - inicio).count());
-    }
-    std::sort(microsegundos.begin(), microsegundos.end());
-    const auto percentil = [&](double p) {
-        return microsegundos.empty() ? 0.0 : microsegundos[size_t(p * double(microsegundos.size() - 1))];
-    };
-    state.counters["median_us"] = percentil(0.5);
-    state.counters["p99_us"] = percentil(0.99);
+    bench_support::MedirFrames(state);
     // 0 when the game ended (its menu froze game time) before the timed frames were over.
     state.counters["still_playing"] = engine::Time::timeScale() > 0 ? 1 : 0;
     engine::Engine::Reset();

@@ -3,38 +3,19 @@
 // dropped, clouds and the view following the leader.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/SceneRegistry.h"
-#include "framework/state/OpcionesLineaDeComandos.h"
-#include "framework/state/VariablesGlobales.h"
+#include "bench/PartidaBench.h"
 #include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
 #include "games/section_runners/041_BolaSaltarina/PlayerBola.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
-#include "platform/prefs/DataFolders.h"
-#include "shell/ObjetoGlobal.h"
 
 namespace {
-constexpr float kFrame = 1.f / 60.f;
+using bench_support::kFrame;
 
 void Abrir() {
-    engine::Engine::Reset();
-    engine::Log::SetEchoToStderr(false);
-    engine::DataFolders::SetData(std::filesystem::temp_directory_path() / "partygames-bench-runner");
-    engine::Random::InitState(41);
-    app::RegisterScenes();
-    engine::SceneManager::Register("BenchInicio", [](engine::Scene&) { shell::ObjetoGlobal::Asegurar(); });
-    engine::SceneManager::LoadSceneNow("BenchInicio");
-    engine::Engine::Tick(kFrame);
     OpcionesLineaDeComandos opciones;
     opciones.modo = TipoJugar::device;
     opciones.jugadores = 6;
     opciones.nivel = 1;
-    VariablesGlobales::instance->AplicarLineaDeComandos(opciones);
-    engine::SceneManager::LoadSceneNow("G041_BolaSaltarina");
+    bench_support::AbrirPartida("partygames-bench-runner", 41, opciones, "G041_BolaSaltarina");
     engine::Engine::Tick(kFrame);
     for (N041_BolaSaltarina::PlayerBola* bola : engine::Engine::FindObjectsOfType<N041_BolaSaltarina::PlayerBola>())
         bola->resucitando = true;
