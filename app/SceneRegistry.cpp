@@ -9,6 +9,7 @@
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
 #include "games/section_runners/018_Flappy/BuildG018Scene.h"
 #include "games/course_races/032_Comandos/BuildG032Scene.h"
+#include "games/section_runners/003_CarreraObstaculos/BuildG003Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
@@ -37,6 +38,7 @@ void RegisterScenes() {
     SceneManager::Register("G038_Apilados", BuildG038Scene);
     SceneManager::Register("G018_Flappy", BuildG018Scene);
     SceneManager::Register("G032_Comandos", BuildG032Scene);
+    SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
 }
 
 }  // namespace app
