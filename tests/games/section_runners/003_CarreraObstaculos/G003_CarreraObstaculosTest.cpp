@@ -167,11 +167,12 @@ TEST_F(G003_CarreraObstaculosTest, WhenTheTimeRunsOutThePlayersInAreRankedByHowF
 TEST_F(G003_CarreraObstaculosTest, AStickAtRestAddsNoPushAndTheFacingStaysWhileHeStandsStill) {
     G003_CarreraObstaculos& juego = Device(2);
     VaciarPista();
-    Empujar(0, {0, 1});
-    StepSeconds(0.4f);
-    EXPECT_GT(Cuerpo(0).velocity().y, 2);
+    // Down, away from player 1 above him.
+    Empujar(0, {0, -1});
+    StepSeconds(0.3f);
+    EXPECT_LT(Cuerpo(0).velocity().y, -1.5f);
     EXPECT_NEAR(Cuerpo(0).velocity().x, 0, 1e-3f);
-    EXPECT_NEAR(Angulo(0), 90, 1);
+    EXPECT_NEAR(Angulo(0), 270, 1);
     const auto* animador = juego.arrayAnimator[0].Get();
     EXPECT_NEAR(animador->GetFloat("miVelocidad"), engine::Vec2::Magnitude(Cuerpo(0).velocity()), 0.5f);
 
@@ -179,8 +180,8 @@ TEST_F(G003_CarreraObstaculosTest, AStickAtRestAddsNoPushAndTheFacingStaysWhileH
     Empujar(0, {0, 0});
     const float suelta = Cuerpo(0).velocity().y;
     StepFrames(6);
-    EXPECT_GT(Cuerpo(0).velocity().y, 0);
-    EXPECT_LT(Cuerpo(0).velocity().y, suelta);
+    EXPECT_LT(Cuerpo(0).velocity().y, 0);
+    EXPECT_GT(Cuerpo(0).velocity().y, suelta);
 
     // Standing still, the facing he had stays.
     Jugador(0).transform().SetRotation(engine::Quat::Euler(0, 0, 30));
@@ -275,7 +276,8 @@ TEST_F(G003_CarreraObstaculosTest, ObstaclesThreeUnitsBehindTheViewAreDropped) {
 }
 
 TEST_F(G003_CarreraObstaculosTest, ALightObstacleGivesWayAndAHeavyOneHardlyMoves) {
-    G003_CarreraObstaculos& juego = Device(3);
+    // Players 0 and 2 of four, two units apart, each with an obstacle just ahead.
+    G003_CarreraObstaculos& juego = Device(4);
     VaciarPista();
     struct Caja {
         int jugador;
@@ -289,14 +291,13 @@ TEST_F(G003_CarreraObstaculosTest, ALightObstacleGivesWayAndAHeavyOneHardlyMoves
         c.go->GetComponent<engine::Rigidbody2D>()->SetMass(c.masa);
         Empujar(c.jugador, {1, 0});
     }
-    Empujar(1, {1, 0});
     StepSeconds(1.5f);
     const float ligero = cajas[0].go->transform().position().x + 2;
     const float pesado = cajas[1].go->transform().position().x + 2;
     EXPECT_GT(ligero, 1);
     EXPECT_GT(ligero, 2 * pesado);
-    // The one behind the heavy rock is held back against the free runner beside him.
-    EXPECT_LT(Posicion(2).x, Posicion(1).x - 0.5f);
+    // The one behind the heavy one is held back.
+    EXPECT_LT(Posicion(2).x, Posicion(0).x - 0.5f);
 }
 
 TEST_F(G003_CarreraObstaculosTest, TheGroundLoopsUnderTheViewAndLogsEachJump) {
@@ -317,7 +318,7 @@ TEST_F(G003_CarreraObstaculosTest, TheGroundLoopsUnderTheViewAndLogsEachJump) {
 }
 
 // The headless report: the shell's end menu writes one line with every player, the same for the same
-// seed. Three players run and one stands, so the race ends by elimination.
+// seed. Two players run and two stand, so the race ends by elimination.
 TEST_F(G003_CarreraObstaculosTest, AHeadlessRaceEndsWithTheSameLineForTheSameSeed) {
     std::vector<std::string> lineas;
     for (int vez = 0; vez < 2; ++vez) {
@@ -329,11 +330,10 @@ TEST_F(G003_CarreraObstaculosTest, AHeadlessRaceEndsWithTheSameLineForTheSameSee
         engine::Random::InitState(3);
         G003_CarreraObstaculos& juego = Device(4);
         testing::internal::CaptureStdout();
-        Empujar(0, {1, 0});
-        Empujar(1, {1, 0.2f});
+        Empujar(0, {1, 0.2f});
         Empujar(2, {1, -0.2f});
         StepFrames(150);
-        Empujar(1, {0, 0});
+        Empujar(2, {0, 0});
         CorrerHasta([&] { return !juego.jugando; }, 30);
         lineas.push_back(testing::internal::GetCapturedStdout());
     }

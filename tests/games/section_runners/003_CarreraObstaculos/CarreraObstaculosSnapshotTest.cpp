@@ -1,0 +1,75 @@
+// The race painted offscreen at 1280x720 mid-race, saved as PNG for a look, and checked for what a
+// player needs to see: every racer inside the view and clear of the pause button, and both time
+// displays clear of the sticks and the pause button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlPainter.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tests/games/section_runners/003_CarreraObstaculos/CarreraObstaculosFixture.h"
+
+namespace N003_CarreraObstaculos {
+namespace {
+
+class CarreraObstaculosSnapshotTest : public CarreraObstaculosFixture {
+protected:
+    void SetUp() override {
+        CarreraObstaculosFixture::SetUp();
+        engine::RenderSystem::Install();
+        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
+        ASSERT_NE(painter, nullptr);
+        engine::Graphics::SetPainter(painter.get());
+    }
+    void TearDown() override {
+        engine::Graphics::SetPainter(nullptr);
+        CarreraObstaculosFixture::TearDown();
+    }
+    void Guardar(const std::string& nombre) {
+        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g003_snapshots";
+        std::filesystem::create_directories(carpeta);
+        const auto archivo = carpeta / (nombre + ".png");
+        ASSERT_TRUE(painter->SavePng(archivo.string()));
+        std::cout << "snapshot: " << archivo.string() << "\n";
+    }
+    static engine::UiRect Rect(const engine::GameObject* go) {
+        return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::UiRect{};
+    }
+    static bool Solapan(const engine::UiRect& a, const engine::UiRect& b) {
+        return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+    }
+    std::unique_ptr<engine::SdlPainter> painter;
+};
+
+TEST_F(CarreraObstaculosSnapshotTest, SixRacersMidRaceReadAtAGlance) {
+    G003_CarreraObstaculos& juego = Device(6);
+    for (int k : {0, 1, 3, 4}) Empujar(k, {1, k % 2 ? 0.3f : -0.3f});
+    StepSeconds(1.5f);
+    ASSERT_TRUE(juego.jugando);
+    Guardar("device_6");
+
+    const engine::UiRect pausa = Rect(engine::GameObject::Find("MenuJuegos/BotonPausa"));
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(juego.jugadoresActivos[size_t(k)]);
+        const engine::Vector3 p = Camara().WorldToScreenPoint(Posicion(k));
+        EXPECT_GT(p.x, 0.f);
+        EXPECT_LT(p.x, 1280.f);
+        EXPECT_GT(p.y, 0.f);
+        EXPECT_LT(p.y, 720.f);
+        EXPECT_FALSE(pausa.Contains({p.x, p.y}));
+    }
+    for (const engine::Text* segundero : {juego.txtSegundero1.Get(), juego.txtSegundero2.Get()}) {
+        const engine::UiRect tablero = Rect(segundero->transform().parent() ? &segundero->transform().parent()->gameObject() : nullptr);
+        EXPECT_FALSE(Solapan(tablero, pausa));
+        for (int k = 0; k < 6; ++k) EXPECT_FALSE(Solapan(tablero, Rect(&juego.controlJoystick->JoystickDeJugador(k)->gameObject()))) << k;
+    }
+}
+
+}  // namespace
+}  // namespace N003_CarreraObstaculos
