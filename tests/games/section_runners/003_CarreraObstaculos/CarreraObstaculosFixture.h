@@ -1,14 +1,11 @@
 #pragma once
-// The joystick obstacle race for tests: the global state from the first scene, the race's own scene
-// at 1280x720, a menu that records the end entries, the players' sticks and a way to put a player
-// somewhere at rest.
+// The joystick obstacle race for tests: the game-scene fixture with the time option, the players'
+// sticks, a way to put a player somewhere at rest and a track cleared of obstacles.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "framework/catalog/MenuFinJuego.h"
 #include "framework/controls/ControlJoystick.h"
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
@@ -16,37 +13,23 @@
 #include "games/section_runners/003_CarreraObstaculos/G003_CarreraObstaculos.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace N003_CarreraObstaculos {
 
-class CarreraObstaculosFixture : public testing_support::GlobalesFixture {
+class CarreraObstaculosFixture : public testing_support::EscenaJuegoFixture<G003_CarreraObstaculos> {
 protected:
-    void SetUp() override {
-        GlobalesFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        engine::SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
-    }
+    CarreraObstaculosFixture() : EscenaJuegoFixture("G003_CarreraObstaculos", BuildG003Scene) {}
 
-    // A Device race of n players with the given time option, opened as the options screen would.
-    G003_CarreraObstaculos& Device(int jugadores, int segundos = 60) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::device;
-        globales.numeroJugadores = jugadores;
-        globales.G003_TiempoJuego = segundos;
-        Cargar("G003_CarreraObstaculos");
-        return Juego();
+    // A Device race of n players with the time chosen on the options screen.
+    G003_CarreraObstaculos& Carrera(int jugadores, int segundos) {
+        ArrancarDevice(jugadores).G003_TiempoJuego = segundos;
+        return Abrir();
     }
-    G003_CarreraObstaculos& Juego() { return *G003_CarreraObstaculos::instance; }
+    G003_CarreraObstaculos& Juego() override { return *G003_CarreraObstaculos::instance; }
     engine::GameObject& Jugador(int k) { return *Juego().arrayJugadores[size_t(k)]; }
     engine::Rigidbody2D& Cuerpo(int k) { return *Juego().arrayRB[size_t(k)]; }
     engine::Vector3 Posicion(int k) { return Jugador(k).transform().position(); }
@@ -76,15 +59,6 @@ protected:
         for (engine::Transform* t : Juego().obstaculosGO->transform().children()) engine::Destroy(&t->gameObject());
         StepFrames(1);
     }
-    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
-        for (int i = 0; i < int(segundos * 60.f); ++i) {
-            if (condicion()) return true;
-            StepFrames(1);
-        }
-        return condicion();
-    }
-
-    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N003_CarreraObstaculos

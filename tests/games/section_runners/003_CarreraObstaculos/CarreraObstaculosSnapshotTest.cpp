@@ -3,47 +3,20 @@
 // displays clear of the sticks and the pause button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/games/section_runners/003_CarreraObstaculos/CarreraObstaculosFixture.h"
+#include "tests/games/support/CapturaFixture.h"
 
 namespace N003_CarreraObstaculos {
 namespace {
 
-class CarreraObstaculosSnapshotTest : public CarreraObstaculosFixture {
+class CarreraObstaculosSnapshotTest : public testing_support::CapturaFixture<CarreraObstaculosFixture> {
 protected:
-    void SetUp() override {
-        CarreraObstaculosFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        CarreraObstaculosFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g003_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
-    static engine::UiRect Rect(const engine::GameObject* go) {
-        return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::UiRect{};
-    }
+    CarreraObstaculosSnapshotTest() : CapturaFixture("g003_snapshots") {}
     static bool Solapan(const engine::UiRect& a, const engine::UiRect& b) {
         return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
     }
-    std::unique_ptr<engine::SdlPainter> painter;
 };
 
 TEST_F(CarreraObstaculosSnapshotTest, SixRacersMidRaceReadAtAGlance) {
@@ -64,7 +37,7 @@ TEST_F(CarreraObstaculosSnapshotTest, SixRacersMidRaceReadAtAGlance) {
         EXPECT_LT(p.y, 720.f);
         EXPECT_FALSE(pausa.Contains({p.x, p.y}));
     }
-    for (const engine::Text* segundero : {juego.txtSegundero1.Get(), juego.txtSegundero2.Get()}) {
+    for (engine::Text* segundero : {juego.txtSegundero1.Get(), juego.txtSegundero2.Get()}) {
         const engine::UiRect tablero = Rect(segundero->transform().parent() ? &segundero->transform().parent()->gameObject() : nullptr);
         EXPECT_FALSE(Solapan(tablero, pausa));
         for (int k = 0; k < 6; ++k) EXPECT_FALSE(Solapan(tablero, Rect(&juego.controlJoystick->JoystickDeJugador(k)->gameObject()))) << k;

@@ -32,7 +32,7 @@ TEST_F(G003_CarreraObstaculosTest, TheHumansLineUpInAColumnInTheirColoursWithThe
         globales.numeroBots = 3;
         globales.umbralVelocidadRebote = 0.7f;
         engine::Physics2D::velocityThreshold = 0;
-        G003_CarreraObstaculos& juego = Device(n, 90);
+        G003_CarreraObstaculos& juego = Carrera(n, 90);
         ASSERT_EQ(juego.NumeroJugadores(), n);
         EXPECT_EQ(juego.jugadoresGO->transform().childCount(), n);
         EXPECT_EQ(juego.controlJoystick->NumeroMandos(), n);
@@ -144,7 +144,7 @@ TEST_F(G003_CarreraObstaculosTest, WhenTheTimeRunsOutThePlayersInAreRankedByHowF
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        G003_CarreraObstaculos& juego = Device(int(caso.x.size()), 2);
+        G003_CarreraObstaculos& juego = Carrera(int(caso.x.size()), 2);
         VaciarPista();
         for (int k = 0; k < int(caso.x.size()); ++k) Poner(k, {caso.x[size_t(k)], float(k) - 2});
         for (int k : caso.fuera) juego.Morir(k);
