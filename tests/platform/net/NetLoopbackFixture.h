@@ -12,6 +12,7 @@
 #include "platform/net/NetworkServer.h"
 #include "tests/platform/net/NetTestComponents.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PumpUntil.h"
 
 namespace net_test {
 
@@ -19,13 +20,7 @@ class NetLoopbackFixture : public testing_support::EngineFixture {
 protected:
     // Runs frames (and gives the other side of the socket a moment) until the condition holds.
     bool PumpUntil(const std::function<bool()>& condition, double seconds = 5.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            engine::Engine::Tick(kFrame);
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return testing_support::PumpUntil(condition, seconds);
     }
     // A peer's world: a root holding the board every peer's scene carries.
     engine::GameObject* MakeWorld(const std::string& name) {

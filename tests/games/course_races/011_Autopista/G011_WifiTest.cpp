@@ -28,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "tests/games/course_races/011_Autopista/AutopistaFixture.h"
 #include "tests/platform/net/NetMessageBuilder.h"
+#include "tests/support/PumpUntil.h"
 
 namespace N011_Autopista {
 namespace {
@@ -49,13 +50,7 @@ protected:
 
     // Runs frames, giving the sockets a moment, until the condition holds or the time is up.
     bool PumpUntil(const std::function<bool()>& condition, double seconds = 10.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            engine::Engine::Tick(kFrame);
-            if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return testing_support::PumpUntil(condition, seconds);
     }
 
     // The race on a host with no one else: the Wifi scene, then the server and its local client.
