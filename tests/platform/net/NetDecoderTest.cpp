@@ -64,17 +64,29 @@ private:
     bool disconnected_ = false;
 };
 
+// A message a peer must refuse, and the decoding error it must give.
+struct Refusal {
+    const char* what;
+    std::vector<uint8_t> message;
+    std::string error;
+};
+
+template <size_t N, class Receive>
+void ExpectEveryRefused(const Refusal (&cases)[N], Receive receive) {
+    for (const Refusal& c : cases) {
+        std::string error;
+        EXPECT_FALSE(receive(c.message, error)) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+}
+
 }  // namespace
 
 TEST_F(NetDecoderTest, AClientRefusesEveryMessageThatDoesNotDecode) {
     GameObject* world = MakeWorld("Client");
     auto client = ClientWithWalker(world);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const struct {
-        const char* what;
-        std::vector<uint8_t> message;
-        std::string error;
-    } cases[] = {
+    const Refusal cases[] = {
         {"empty", {}, "message too short"},
         {"unknown type", Bytes({0x63}), "unknown message type"},
         {"spawn of an unknown template", SpawnMessage(6, "Cannon", State({})), "unknown object"},
@@ -115,11 +127,9 @@ TEST_F(NetDecoderTest, AClientRefusesEveryMessageThatDoesNotDecode) {
         {"trailing bytes", ChangesMessage({{5, 0, Bytes({0x00, 0x04, 0x04})}}) + Bytes({0x00}), "trailing bytes"},
         {"an unknown command", CommandMessage(5, 0, "CmdFly", {}), "unknown command"},
     };
-    for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(client->Receive(c.message, error)) << c.what;
-        EXPECT_EQ(error, c.error) << c.what;
-    }
+    ExpectEveryRefused(cases, [&](const std::vector<uint8_t>& message, std::string& error) {
+        return client->Receive(message, error);
+    });
     StepFrames(1);
     // Nothing but the walker came of it, unchanged.
     ASSERT_EQ(world->GetComponentsInChildren<Walker>().size(), 1u);
@@ -142,11 +152,7 @@ TEST_F(NetDecoderTest, AServerRefusesEveryCommandThatDoesNotDecodeAndIgnoresOnes
     GameObject* w = Instantiate(*walker, &world->transform());
     ASSERT_TRUE(server->Spawn(w, NetworkServer::kLocalConnectionId));
     const uint32_t id = w->GetComponent<NetworkIdentity>()->netId();
-    const struct {
-        const char* what;
-        std::vector<uint8_t> message;
-        std::string error;
-    } cases[] = {
+    const Refusal cases[] = {
         {"empty", {}, "message too short"},
         {"a spawn from a client", SpawnMessage(9, "Walker", State({})), "unknown message type"},
         {"a command for an unknown object", CommandMessage(999, 0, "CmdMove", VectorBytes({})), "unknown object"},
@@ -159,11 +165,9 @@ TEST_F(NetDecoderTest, AServerRefusesEveryCommandThatDoesNotDecodeAndIgnoresOnes
         {"arguments too long", CommandMessage(id, 0, "CmdMove", VectorBytes({1, 1, 1}) + Bytes({0x07})),
          "bad command arguments"},
     };
-    for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(server->Receive(NetworkServer::kLocalConnectionId, c.message, error)) << c.what;
-        EXPECT_EQ(error, c.error) << c.what;
-    }
+    ExpectEveryRefused(cases, [&](const std::vector<uint8_t>& message, std::string& error) {
+        return server->Receive(NetworkServer::kLocalConnectionId, message, error);
+    });
     EXPECT_EQ(w->GetComponent<Walker>()->position.Get(), Vector3(0, 0, 0));
 
     // Well formed but from a connection that does not own the walker: refused, logged, not a decoding fault.
