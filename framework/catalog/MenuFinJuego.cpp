@@ -51,6 +51,6 @@ void MenuFinJuegoRegistro::AbrirMenuJuegoFinJuegoDeviceNiveles(const std::option
     std::string texto = "Fin Juego Device:";
     if (!ganadores) texto += " nobody";
     else
-        for (int g : *ganadores) texto += " " + std::to_string(g);
+        for (int g : *ganadores) texto.append(" ").append(std::to_string(g));
     engine::Log::Message(texto);
 }

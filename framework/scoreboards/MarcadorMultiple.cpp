@@ -66,7 +66,7 @@ void MarcadorMultiple::CrearMarcador() {
         }
         if (auto* imagen = pestana->GetComponent<engine::Image>()) imagen->color = globales->ColorJugador(i);
         if (engine::Text* etiqueta = TextoDeHijo(pestana, 0)) etiqueta->text = std::to_string(i + 1);
-        if (engine::Text* puntos = TextoDeHijo(pestana, 1)) puntos->text = "0";
+        if (engine::Text* puntos = TextoDeHijo(pestana, 1)) puntos->text = std::string("0");
     }
 }
 

@@ -192,7 +192,7 @@ void MenuJuegos::MostrarPanelTorneo() {
             fila.indice = int(i);
             fila.jugador = lista[i].jugador;
             fila.puntos = FormatoNumero::General(lista[i].puntuacion);
-            fila.ganancia = "+" + std::to_string(torneo.CantidadSumada(lista[i].jugador));
+            fila.ganancia = std::string("+").append(std::to_string(torneo.CantidadSumada(lista[i].jugador)));
             FilasPosiciones::Agregar(*plantillaPosicionTorneo, filas->transform(), fila, alto);
         }
     }

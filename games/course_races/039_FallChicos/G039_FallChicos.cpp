@@ -331,10 +331,11 @@ void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
     // labels date from the last late update, so a human who has not arrived could read a place
     // within the cut that an arrival in this step has taken.
     const std::vector<int> sinLlegar = OrdenSinLlegar();
-    for (int k = 0; k < jugadoresDevice; ++k) {
+    const int humanos = std::clamp(jugadoresDevice, 0, int(globales.jugadoresDeviceActivos.size()));
+    for (int k = 0; k < humanos; ++k) {
         PlayerFallChicos* jugador = Jugador(k);
         int puntuacion = kJugadoresTotales;
-        if (globales.jugadoresDeviceActivos[size_t(k)] && jugador) {
+        if (globales.jugadoresDeviceActivos.at(size_t(k)) && jugador) {
             if (arrayLlegados[size_t(k)]) {
                 puntuacion = int(arrayPuntuacion[size_t(k)]);
             } else {
@@ -347,12 +348,12 @@ void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
         if (puntuacion > posicionDeCorte) arrayMuertos[size_t(k)] = true;
     }
     std::vector<Comun::Puntuacion> puntuaciones;
-    for (int k = 0; k < jugadoresDevice; ++k) puntuaciones.push_back({k, arrayPuntuacion[size_t(k)]});
+    for (int k = 0; k < humanos; ++k) puntuaciones.push_back({k, arrayPuntuacion[size_t(k)]});
     Comun::EscribirPosiciones(globales, kJuegoID, puntuaciones);
     std::optional<std::vector<int>> ganadores;
     if (!todosMuertos) {
         ganadores.emplace();
-        for (int k = 0; k < jugadoresDevice; ++k)
+        for (int k = 0; k < humanos; ++k)
             if (!arrayMuertos[size_t(k)]) ganadores->push_back(k);
     }
     fin_.DeviceNiveles(ganadores);

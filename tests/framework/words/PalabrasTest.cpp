@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,8 +57,7 @@ std::vector<std::string> Normalizadas(const Categorias& categoria) {
 }
 
 bool SoloAZ(const std::string& texto) {
-    static const std::regex patron("[A-Z]+");
-    return std::regex_match(texto, patron);
+    return !texto.empty() && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 const Categorias* BuscarPorNombreNormalizado(const PalabrasJuegos& lista, const std::string& nombre) {
