@@ -10,6 +10,7 @@
 #include "games/section_runners/018_Flappy/BuildG018Scene.h"
 #include "games/course_races/032_Comandos/BuildG032Scene.h"
 #include "games/section_runners/003_CarreraObstaculos/BuildG003Scene.h"
+#include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
@@ -39,6 +40,7 @@ void RegisterScenes() {
     SceneManager::Register("G018_Flappy", BuildG018Scene);
     SceneManager::Register("G032_Comandos", BuildG032Scene);
     SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
+    SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
 }
 
 }  // namespace app

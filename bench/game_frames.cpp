@@ -30,6 +30,7 @@ constexpr Partida kPartidas[] = {
     {"G018_Flappy", TipoJugar::device, 1, 5, 1, 120},
     {"G032_Comandos", TipoJugar::device, 6, 0, 1, 600},
     {"G003_CarreraObstaculos", TipoJugar::device, 6, 0, 1, 120},
+    {"G044_SaltarPlataformas", TipoJugar::device, 6, 0, 1, 120},
 };
 
 void Abrir(const Partida& partida) {

@@ -1,0 +1,129 @@
+#pragma once
+// Main controller of the platform climber: the world's gravity along +x, so the climb runs from the
+// right of the screen to the left over rows of platforms sliding along y. Lays the rows ahead of the
+// view, moves the camera after the highest climber and, after a grace time, creeps it on; sends
+// enemies across; counts falls and arrivals at the goal line and ends Single and the Device chain.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "framework/catalog/IJuegos.h"
+#include "framework/random/AleatoriosPeso.h"
+#include "games/common/FinJuego.h"
+#include "games/common/GuardaCapas.h"
+#include "games/common/Plazas.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Template.h"
+#include "platform/core/Types.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+
+class ControlBotones;
+
+namespace engine {
+class AudioSource;
+class Camera;
+}  // namespace engine
+
+namespace N044_SaltarPlataformas {
+
+class PlayerSaltar;
+
+class G044_SaltarPlataformas : public engine::Component, public IJuegos {
+public:
+    static constexpr int kJuegoID = 44;
+    static constexpr int kMaxJugadores = 6;
+    static constexpr float kPuntuacionFuera = 1000;
+    static constexpr float kEsperaCamara = 25;
+    // Layers: platforms, players, the ground, enemies, and players on the way up (through platforms).
+    static constexpr const char* kCapaPlataformas = "miLayer0";
+    static constexpr const char* kCapaJugadores = "miLayer1";
+    static constexpr const char* kCapaSuelo = "miLayer2";
+    static constexpr const char* kCapaEnemigos = "miLayer3";
+    static constexpr const char* kCapaSubiendo = "miLayer4";
+
+    static inline engine::Ref<G044_SaltarPlataformas> instance;
+
+    std::vector<engine::Ref<PlayerSaltar>> arrayJugadores;
+    int jugadoresTotales = 1;
+    int jugadoresDevice = 1;
+    int jugadoresBot = 0;
+    int numeroMuertosDevice = 0;
+    int numeroLlegadosDevice = 0;
+    int numeroMuertosTotales = 0;
+    int numeroLlegadosTotales = 0;
+    std::vector<float> arrayPuntuacion;
+    std::vector<bool> arrayMuertos;
+    engine::TemplateRef plantillaJugador;
+    engine::Ref<engine::GameObject> jugadoresGO;
+    engine::TemplateRef plantillaPlataforma;
+    engine::Ref<engine::GameObject> plataformasGO;
+    engine::TemplateRef plantillaEnemigo;
+    engine::Ref<engine::GameObject> enemigosGO;
+    float temporizadorEnemigos = 0;
+    float frecuenciaEnemigos = 2.9f;
+    engine::Ref<engine::GameObject> sueloG0;
+    engine::Ref<engine::GameObject> metaGO;
+    std::array<engine::Sprite, kMaxJugadores> spritesPlayer{};
+    float bordeDerecho = 0;
+    float bordeIzquierdo = 0;
+    float bordeSuperior = 0;
+    float bordeInferior = 0;
+    bool jugando = false;
+    engine::Ref<ControlBotones> controlBotones;
+    engine::Ref<engine::Camera> cameraMain;
+    float velocidadCamara = 0;
+    float limiteCamara = 0;
+    std::array<engine::Sprite, 3> spritesPlataformas{};
+    float lineaPlataformas = 0;
+    float separacionPlataformas = 1.2f;
+    float sentidoPLataformas = 1;
+    float velocidadPlataforma = 1.5f;
+    float inicioMovimientoCamara = 0;
+    std::array<engine::AudioClipRef, 2> sonidos{};
+    engine::Ref<engine::AudioSource> audioSource;
+    int numRewarded = 0;
+    Utilidades::AleatoriosPeso<int> aleatoriosPeso;
+    int nivel = 1;
+
+    Comun::Plazas plazas;
+
+    // The goal line's x at a level: 6 further up (-x) each level.
+    static float MetaNivel(int nivel) { return 1.f - 6.f * float(nivel); }
+    static float FrecuenciaEnemigosNivel(int nivel) { return 3.f - 0.1f * float(nivel); }
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void Morir(int numPlayer);
+    void LlegadaMeta(int numPlayer);
+    void ContinuarJuego() override;
+    void Single_FinJuego(bool muerto);
+    void FinJuegoDevice(bool todosMuertos);
+
+    void CrearFilas();
+    void CrearFila();
+    void CrearJugadores();
+    void ColocarJugadores();
+    // The smallest x of the active players (the highest climber); +infinity when none is active.
+    float MinPosXPlayerActivos() const;
+    void NuevoEnemigo();
+
+    PlayerSaltar* Jugador(int numPlayer) const;
+    engine::Camera* Camara() const;
+    // Measures the view's edges again.
+    void MedirBordes();
+
+private:
+    bool Contado(int numPlayer) const;
+    Comun::FinJuego fin_;
+    std::optional<Comun::GuardaCapas> capas_;
+    std::vector<bool> llegados_;
+    engine::Vector2 gravedadAnterior_{0, 0};
+};
+
+}  // namespace N044_SaltarPlataformas
