@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -146,6 +147,11 @@ void G027_GravityRun::CrearJugadores() {
         jugador->bot = plazas.EsBot(n);
         go->name = "Player" + std::to_string(n) + (jugador->bot ? "Bot" : "");
         jugador->AsignarColor();
+        // The runners start level and run at nearly one speed: a person's runner is drawn over the bots
+        // so he can find himself in the pack.
+        if (!jugador->bot)
+            for (engine::Renderer* dibujo : go->GetComponentsInChildren<engine::Renderer>(true))
+                dibujo->sortingOrder += kDelanteHumanos;
         arrayJugadores[size_t(n)] = jugador;
     }
 }

@@ -37,6 +37,8 @@ public:
     static constexpr float kVelocidadInicial = 3.6f;
     static constexpr float kAumentoVelocidad = 0.12f;
     static constexpr float kIntervaloAumento = 10.f;
+    // How far above the bots' drawing order a person's runner is drawn.
+    static constexpr int kDelanteHumanos = 10;
 
     static inline engine::Ref<G027_GravityRun> instance;
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/standings/Posiciones.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "shell/menus/MenuJuegos.h"
@@ -85,6 +87,29 @@ TEST_F(G027_GravityRunTest, RunnersStartOnePerRowWithTheirMarkerAndLooksDoNotRep
     }
     for (bool visto : aspectos) EXPECT_TRUE(visto);
     EXPECT_NEAR(juego.contadorInicialGO->transform().position().x, juego.bordeIzquierdoCamara + 2.6f, 1e-3f);
+}
+
+TEST_F(G027_GravityRunTest, PeoplesRunnersAreDrawnOverEveryBot) {
+    for (const bool single : {true, false}) {
+        SCOPED_TRACE(single ? "single" : "device");
+        G027_GravityRun& juego = single ? Single(1) : Device(2, 3);
+        const auto ordenes = [&](int n) {
+            std::vector<int> orden;
+            for (const engine::Renderer* dibujo : Jugador(n).gameObject().GetComponentsInChildren<engine::Renderer>(true))
+                orden.push_back(dibujo->sortingOrder);
+            return orden;
+        };
+        const int humanos = single ? 1 : 2;
+        for (int h = 0; h < humanos; ++h)
+            for (int b = humanos; b < juego.jugadoresTotales; ++b) {
+                const std::vector<int> humano = ordenes(h), bot = ordenes(b);
+                ASSERT_EQ(humano.size(), bot.size());
+                ASSERT_FALSE(humano.empty());
+                // Each part of the runner over every part of a bot, its own parts in their usual order.
+                EXPECT_GT(*std::min_element(humano.begin(), humano.end()), *std::max_element(bot.begin(), bot.end()));
+                for (size_t k = 0; k < humano.size(); ++k) EXPECT_EQ(humano[k] - bot[k], G027_GravityRun::kDelanteHumanos);
+            }
+    }
 }
 
 TEST_F(G027_GravityRunTest, CountdownShowsThreeTwoOneThenPlayStartsAndTheViewMoves) {
