@@ -46,7 +46,9 @@ protected:
         return palanca && palanca->gameObject().activeInHierarchy();
     }
 
-    void Empujar(int k, engine::Vector2 direccion) { EXPECT_EQ(EntradaAsientos::Empujar(k, direccion), ""); }
+    // The finger a little inside the stick's rim: the race reads only the way it points, and a finger
+    // put down right on the rim of a stick turned a quarter can miss it.
+    void Empujar(int k, engine::Vector2 direccion) { EXPECT_EQ(EntradaAsientos::Empujar(k, direccion * 0.9f), ""); }
     // Puts a player at a point at rest, body and transform alike.
     void Poner(int k, engine::Vector2 donde) {
         Cuerpo(k).SetPosition(donde);

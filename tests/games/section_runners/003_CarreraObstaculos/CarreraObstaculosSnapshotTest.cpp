@@ -21,7 +21,7 @@ protected:
 
 TEST_F(CarreraObstaculosSnapshotTest, SixRacersMidRaceReadAtAGlance) {
     G003_CarreraObstaculos& juego = Device(6);
-    for (int k : {0, 1, 3, 4}) Empujar(k, {1, k % 2 ? 0.3f : -0.3f});
+    for (int k = 0; k < 6; ++k) Empujar(k, {1, k % 2 ? 0.3f : -0.3f});
     StepSeconds(1.5f);
     ASSERT_TRUE(juego.jugando);
     Guardar("device_6");
