@@ -102,6 +102,29 @@ TEST_F(G003_CarreraObstaculosTest, WithTwoPlayersTheFirstBehindTheLeftEdgeLosesA
     EXPECT_TRUE(Jugador(0).activeSelf());
 }
 
+// The view moves after each player of a step: one who runs far ahead drags the left edge past the
+// players tested after him in that same step, but not past those tested before him.
+TEST_F(G003_CarreraObstaculosTest, APlayerTestedLaterInAStepMeetsTheLeftEdgeAsItStandsThen) {
+    struct Caso {
+        int adelantado;
+        bool otroFueraEnElPaso;
+    };
+    for (const Caso caso : {Caso{0, true}, Caso{1, false}}) {
+        SCOPED_TRACE(caso.adelantado);
+        G003_CarreraObstaculos& juego = Device(2);
+        VaciarPista();
+        const int otro = 1 - caso.adelantado;
+        Poner(caso.adelantado, {40, 0});
+        juego.FixedUpdate();
+        EXPECT_EQ(juego.jugadoresActivos[size_t(otro)], !caso.otroFueraEnElPaso);
+        juego.FixedUpdate();
+        EXPECT_FALSE(juego.jugadoresActivos[size_t(otro)]);
+        EXPECT_EQ(Orden(), (std::vector<int>{caso.adelantado, otro}));
+        EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuego"});
+        menu.llamadas.clear();
+    }
+}
+
 TEST_F(G003_CarreraObstaculosTest, PlayersGoOutOneByOneAndTheLastOneInLeadsTheLastOutNext) {
     G003_CarreraObstaculos& juego = Device(4);
     VaciarPista();
