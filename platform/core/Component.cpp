@@ -13,33 +13,35 @@ const std::string& Component::tag() const { return gameObject_->tag; }
 bool Component::CompareTag(const std::string& other) const { return gameObject_->tag == other; }
 
 namespace {
-void CollectDown(const GameObject& object, bool includeInactive, std::vector<Component*>& out) {
-    if (!includeInactive && !object.activeInHierarchy()) return;
+bool WalkDown(const GameObject& object, bool includeInactive, bool (*visit)(Component*, void*), void* context) {
+    if (!includeInactive && !object.activeInHierarchy()) return true;
     for (const auto& c : object.components())
-        if (!c->isPendingDestroy()) out.push_back(c.get());
-    for (Transform* child : object.transform().children()) CollectDown(child->gameObject(), includeInactive, out);
+        if (!c->isPendingDestroy() && !visit(c.get(), context)) return false;
+    for (Transform* child : object.transform().children())
+        if (!WalkDown(child->gameObject(), includeInactive, visit, context)) return false;
+    return true;
+}
+bool WalkOwn(const GameObject& object, bool (*visit)(Component*, void*), void* context) {
+    for (const auto& c : object.components())
+        if (!c->isPendingDestroy() && !visit(c.get(), context)) return false;
+    return true;
 }
 }  // namespace
 
-const std::vector<std::unique_ptr<Component>>& Component::OwnComponents() const { return gameObject_->components(); }
-
-std::vector<Component*> Component::ComponentsIn(Scope scope, bool includeInactive) const {
-    std::vector<Component*> found;
+void Component::Walk(const GameObject& from, Scope scope, bool includeInactive, bool (*visit)(Component*, void*),
+                     void* context) {
     switch (scope) {
         case Scope::Self:
-            for (const auto& c : gameObject_->components())
-                if (!c->isPendingDestroy()) found.push_back(c.get());
+            WalkOwn(from, visit, context);
             break;
         case Scope::Children:
-            CollectDown(*gameObject_, includeInactive, found);
+            WalkDown(from, includeInactive, visit, context);
             break;
         case Scope::Parents:
-            for (const Transform* t = &gameObject_->transform(); t; t = t->parent())
-                for (const auto& c : t->gameObject().components())
-                    if (!c->isPendingDestroy()) found.push_back(c.get());
+            for (const Transform* t = &from.transform(); t; t = t->parent())
+                if (!WalkOwn(t->gameObject(), visit, context)) break;
             break;
     }
-    return found;
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }

@@ -35,21 +35,44 @@ public:
     // Enabled, on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // Defined here (not beside GameObject) so that every file that sees a component can use them.
-    template <class T> T* GetComponent() const {
-        // The common case walks the object's own list without gathering a copy.
-        for (const auto& c : OwnComponents())
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isPendingDestroy()) return typed;
-        return nullptr;
-    }
-    template <class T> std::vector<T*> GetComponents() const { return AllOf<T>(Scope::Self, false); }
+    // The same lookups as GameObject's, through the one walk below.
+    template <class T> T* GetComponent() const { return FirstOf<T>(*gameObject_, Scope::Self, true); }
+    template <class T> std::vector<T*> GetComponents() const { return AllOf<T>(*gameObject_, Scope::Self, true); }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-        return FirstOf<T>(Scope::Children, includeInactive);
+        return FirstOf<T>(*gameObject_, Scope::Children, includeInactive);
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        return AllOf<T>(Scope::Children, includeInactive);
+        return AllOf<T>(*gameObject_, Scope::Children, includeInactive);
     }
-    template <class T> T* GetComponentInParent() const { return FirstOf<T>(Scope::Parents, false); }
+    template <class T> T* GetComponentInParent() const { return FirstOf<T>(*gameObject_, Scope::Parents, true); }
+
+    // Which objects a component lookup searches, in order: the object itself; it and its descendants depth
+    // first (inactive ones only when asked); it and its ancestors. Components being destroyed are skipped.
+    enum class Scope { Self, Children, Parents };
+    // Calls visit on each component in scope until it returns false. The one implementation of every lookup.
+    static void Walk(const GameObject& from, Scope scope, bool includeInactive, bool (*visit)(Component*, void*),
+                     void* context);
+    template <class T> static T* FirstOf(const GameObject& from, Scope scope, bool includeInactive) {
+        T* found = nullptr;
+        Walk(from, scope, includeInactive,
+             [](Component* c, void* context) {
+                 T* typed = dynamic_cast<T*>(c);
+                 if (typed) *static_cast<T**>(context) = typed;
+                 return typed == nullptr;
+             },
+             &found);
+        return found;
+    }
+    template <class T> static std::vector<T*> AllOf(const GameObject& from, Scope scope, bool includeInactive) {
+        std::vector<T*> found;
+        Walk(from, scope, includeInactive,
+             [](Component* c, void* context) {
+                 if (T* typed = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(context)->push_back(typed);
+                 return true;
+             },
+             &found);
+        return found;
+    }
 
     // Lifecycle, called by the frame loop.
     virtual void Awake() {}
@@ -117,23 +140,6 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-
-    // Which objects a component lookup searches, in order: this object; it and its descendants
-    // depth first; it and its ancestors.
-    enum class Scope { Self, Children, Parents };
-    std::vector<Component*> ComponentsIn(Scope scope, bool includeInactive) const;
-    const std::vector<std::unique_ptr<Component>>& OwnComponents() const;
-    template <class T> T* FirstOf(Scope scope, bool includeInactive) const {
-        for (Component* c : ComponentsIn(scope, includeInactive))
-            if (auto* typed = dynamic_cast<T*>(c)) return typed;
-        return nullptr;
-    }
-    template <class T> std::vector<T*> AllOf(Scope scope, bool includeInactive) const {
-        std::vector<T*> found;
-        for (Component* c : ComponentsIn(scope, includeInactive))
-            if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
-        return found;
-    }
 
     template <class C> static std::string KeyOf(void (C::*method)()) {
         std::string key(sizeof(method), '\0');

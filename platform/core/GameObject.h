@@ -37,34 +37,19 @@ public:
         Attach(std::move(component));
         return raw;
     }
-    template <class T> T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isPendingDestroy()) return typed;
-        return nullptr;
-    }
+    // Lookups, one implementation shared with Component's (Component::Walk).
+    template <class T> T* GetComponent() const { return Component::FirstOf<T>(*this, Component::Scope::Self, true); }
     template <class T> std::vector<T*> GetComponents() const {
-        std::vector<T*> found;
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->isPendingDestroy()) found.push_back(typed);
-        return found;
+        return Component::AllOf<T>(*this, Component::Scope::Self, true);
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
-        for (Transform* child : transform_->children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
-        }
-        return nullptr;
+        return Component::FirstOf<T>(*this, Component::Scope::Children, includeInactive);
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> found;
-        CollectInChildren<T>(found, includeInactive);
-        return found;
+        return Component::AllOf<T>(*this, Component::Scope::Children, includeInactive);
     }
     template <class T> T* GetComponentInParent() const {
-        for (const Transform* t = transform_; t; t = t->parent())
-            if (T* found = t->gameObject().GetComponent<T>()) return found;
-        return nullptr;
+        return Component::FirstOf<T>(*this, Component::Scope::Parents, true);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -81,12 +66,6 @@ private:
     friend class Component;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component);
-    template <class T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (T* c : GetComponents<T>()) found.push_back(c);
-        for (Transform* child : transform_->children())
-            child->gameObject().CollectInChildren<T>(found, includeInactive);
-    }
     // Recomputes the cached hierarchy flag below this object and runs enable/disable hooks.
     void RefreshActiveInHierarchy();
     // Moves this object and its subtree into a scene.

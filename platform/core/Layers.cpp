@@ -1,6 +1,9 @@
 #include "platform/core/Layers.h"
 
 #include <array>
+#include <set>
+
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -18,12 +21,18 @@ std::array<std::string, 32>& Names() {
     static std::array<std::string, 32> names = DefaultNames();
     return names;
 }
+
+std::set<std::string>& Warned() {
+    static std::set<std::string> names;
+    return names;
+}
 }  // namespace
 
 int Layers::NameToLayer(const std::string& name) {
     if (name.empty()) return -1;
     for (int i = 0; i < 32; ++i)
         if (Names()[size_t(i)] == name) return i;
+    if (Warned().insert(name).second) Log::Warning("No layer is named '" + name + "'");
     return -1;
 }
 
@@ -45,6 +54,9 @@ int Layers::GetMask(std::initializer_list<std::string> names) {
     return mask;
 }
 
-void Layers::ResetToDefaults() { Names() = DefaultNames(); }
+void Layers::ResetToDefaults() {
+    Names() = DefaultNames();
+    Warned().clear();
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ScopedRestore.h"
 #include "platform/services/AdvertEvent.h"
 #include "platform/services/AdvertListener.h"
 #include "platform/services/AdvertProvider.h"
@@ -28,6 +29,10 @@ public:
     // Null switches adverts off: nothing is ready and nothing is shown. Queued events are dropped.
     static void SetProvider(std::shared_ptr<AdvertProvider> provider);
     static std::shared_ptr<AdvertProvider> provider();
+    // The same for a scope: the previous provider comes back when the guard goes.
+    static ScopedRestore UseProvider(std::shared_ptr<AdvertProvider> provider) {
+        return UseProviderOf<Adverts>(std::move(provider));
+    }
     // Back to the default local provider, no listeners, nothing queued (tests).
     static void ResetProvider();
 

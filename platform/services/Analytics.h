@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ScopedRestore.h"
 #include "platform/services/AnalyticsEvent.h"
 #include "platform/services/AnalyticsProvider.h"
 #include "platform/services/LocalAnalytics.h"
@@ -23,6 +24,10 @@ public:
     // Null switches analytics off: events are dropped.
     static void SetProvider(std::shared_ptr<AnalyticsProvider> provider);
     static std::shared_ptr<AnalyticsProvider> provider();
+    // The same for a scope: the previous provider comes back when the guard goes.
+    static ScopedRestore UseProvider(std::shared_ptr<AnalyticsProvider> provider) {
+        return UseProviderOf<Analytics>(std::move(provider));
+    }
     // Back to the default local provider (tests).
     static void ResetProvider();
 };

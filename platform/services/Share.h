@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ScopedRestore.h"
 #include "platform/services/DesktopShare.h"
 #include "platform/services/RecordingShare.h"
 #include "platform/services/ShareProvider.h"
@@ -19,6 +20,10 @@ public:
     // Null switches sharing off.
     static void SetProvider(std::shared_ptr<ShareProvider> provider);
     static std::shared_ptr<ShareProvider> provider();
+    // The same for a scope: the previous provider comes back when the guard goes.
+    static ScopedRestore UseProvider(std::shared_ptr<ShareProvider> provider) {
+        return UseProviderOf<Share>(std::move(provider));
+    }
     // Back to the default desktop provider (tests).
     static void ResetProvider();
 };

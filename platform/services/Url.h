@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ScopedRestore.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/UrlOpener.h"
 
@@ -19,6 +20,10 @@ public:
     // Null (the start) leaves addresses unopened, only logged.
     static void SetProvider(std::shared_ptr<UrlOpener> provider);
     static std::shared_ptr<UrlOpener> provider();
+    // The same for a scope: the previous provider comes back when the guard goes.
+    static ScopedRestore UseProvider(std::shared_ptr<UrlOpener> provider) {
+        return UseProviderOf<Url>(std::move(provider));
+    }
     static void ResetProvider();
 };
 
