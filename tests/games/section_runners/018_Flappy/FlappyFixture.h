@@ -1,6 +1,6 @@
 #pragma once
-// The pipe game for tests: the global state from the first scene, the game's own scene, a menu that
-// records the end entries, seat presses, and helpers to reach the players, pipes and clock.
+// The pipe game for tests on the shared game-scene fixture: Device with bots, and helpers to reach the
+// players and pipes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,42 +15,20 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace N018_Flappy {
 
-class FlappyFixture : public testing_support::GlobalesFixture {
+class FlappyFixture : public testing_support::EscenaJuegoFixture<G018_Flappy> {
 protected:
-    void SetUp() override {
-        GlobalesFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        engine::SceneManager::Register("G018_Flappy", BuildG018Scene);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
-    }
+    FlappyFixture() : EscenaJuegoFixture("G018_Flappy", BuildG018Scene) {}
 
-    G018_Flappy& Single(int nivel) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::single;
-        globales.numeroJugadores = 1;
-        globales.nivelSingle = nivel;
+    G018_Flappy& Juego() override { return *G018_Flappy::instance; }
+    // Device with these humans and bots beside them (six at most).
+    G018_Flappy& ConBots(int humanos, int bots) {
+        ArrancarDevice(humanos).numeroBots = bots;
         return Abrir();
     }
-    G018_Flappy& Device(int humanos, int bots) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::device;
-        globales.numeroJugadores = humanos;
-        globales.numeroBots = bots;
-        return Abrir();
-    }
-    G018_Flappy& Abrir() {
-        Cargar("G018_Flappy");
-        return Juego();
-    }
-    G018_Flappy& Juego() { return *G018_Flappy::instance; }
     JugadorFlappy& Jugador(int n) { return *Juego().Jugador(n); }
 
     // Keeps a player blinking, so nothing kills him, for as long as the test runs.
@@ -70,17 +48,6 @@ protected:
         ultimo.SetPosition({x, y, 0});
         return *ultimo.gameObject().GetComponent<Tuberia>();
     }
-    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
-        for (int i = 0; i < int(segundos * 60.f); ++i) {
-            if (condicion()) return true;
-            StepFrames(1);
-        }
-        return condicion();
-    }
-    void Pulsar(int n) { EXPECT_EQ(EntradaAsientos::Pulsar(n), ""); }
-    void Soltar(int n) { EXPECT_EQ(EntradaAsientos::Soltar(n), ""); }
-
-    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N018_Flappy

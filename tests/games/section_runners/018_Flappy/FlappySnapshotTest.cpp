@@ -3,41 +3,19 @@
 // the flappers inside the view and the countdown shown in Single.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
 #include "framework/controls/ControlBotones.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/games/support/CapturaFixture.h"
 #include "tests/games/section_runners/018_Flappy/FlappyFixture.h"
 
 namespace N018_Flappy {
 namespace {
 
-class FlappySnapshotTest : public FlappyFixture {
+class FlappySnapshotTest : public testing_support::CapturaFixture<FlappyFixture> {
 protected:
-    void SetUp() override {
-        FlappyFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        FlappyFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g018_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
+    FlappySnapshotTest() : CapturaFixture("g018_snapshots") {}
     void ComprobarVista(int jugadores) {
         G018_Flappy& juego = Juego();
         const engine::Camera& camara = *engine::Camera::main();
@@ -60,11 +38,10 @@ protected:
             EXPECT_LT(p.y, 720.f);
         }
     }
-    std::unique_ptr<engine::SdlPainter> painter;
 };
 
 TEST_F(FlappySnapshotTest, DeviceAndSingleReadAtAGlance) {
-    Device(4, 2);
+    ConBots(4, 2);
     for (int n = 0; n < 4; ++n) Intocable(n);
     StepSeconds(14.f);
     Guardar("play_device4_bots2");

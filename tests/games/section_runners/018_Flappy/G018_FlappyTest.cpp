@@ -53,7 +53,7 @@ TEST_F(G018_FlappyTest, DeviceSeatsTheHumansAndTheBotsAskedWithinSixAndHidesTheC
     };
     for (const Caso c : {Caso{2, 3, 5}, Caso{4, 4, 6}, Caso{6, 2, 6}, Caso{1, 0, 1}}) {
         SCOPED_TRACE(std::to_string(c.humanos) + "+" + std::to_string(c.bots));
-        G018_Flappy& juego = Device(c.humanos, c.bots);
+        G018_Flappy& juego = ConBots(c.humanos, c.bots);
         EXPECT_EQ(juego.jugadoresTotales, c.total);
         for (int n = 0; n < c.total; ++n) EXPECT_EQ(Jugador(n).bot, n >= c.humanos) << n;
         EXPECT_FLOAT_EQ(juego.distanciaTuberias, 3);
@@ -129,7 +129,7 @@ TEST_F(G018_FlappyTest, ASingleDeathStopsTheCountdownOffersTheContinueAndTheCoun
 }
 
 TEST_F(G018_FlappyTest, ThreeHumansEndAtTheSecondHumanDeathWithTheSurvivorFirstAndHiddenScores) {
-    G018_Flappy& juego = Device(3, 2);
+    G018_Flappy& juego = ConBots(3, 2);
     StepFrames(1);
     juego.Morir(Jugador(4).gameObject());  // a bot's death ends nothing
     juego.Morir(Jugador(1).gameObject());
@@ -175,7 +175,7 @@ TEST_F(G018_FlappyTest, TheDeviceEndAddsTournamentPointsOnceWhenMoreDeathsFollow
 }
 
 TEST_F(G018_FlappyTest, OneHumanAmongBotsEndsAtHisOwnDeathRankedAlone) {
-    G018_Flappy& juego = Device(1, 3);
+    G018_Flappy& juego = ConBots(1, 3);
     StepFrames(1);
     juego.Morir(Jugador(1).gameObject());
     juego.Morir(Jugador(2).gameObject());
@@ -188,7 +188,7 @@ TEST_F(G018_FlappyTest, OneHumanAmongBotsEndsAtHisOwnDeathRankedAlone) {
 }
 
 TEST_F(G018_FlappyTest, ADeathReportedTwiceCountsOnce) {
-    G018_Flappy& juego = Device(3, 0);
+    G018_Flappy& juego = ConBots(3, 0);
     StepFrames(1);
     juego.Morir(Jugador(1).gameObject());
     juego.Morir(Jugador(1).gameObject());
@@ -197,7 +197,7 @@ TEST_F(G018_FlappyTest, ADeathReportedTwiceCountsOnce) {
 }
 
 TEST_F(G018_FlappyTest, DeviceDifficultyStepsEveryTenSecondsAndStopsAtItsFloor) {
-    G018_Flappy& juego = Device(2, 0);
+    G018_Flappy& juego = ConBots(2, 0);
     Intocable(0);
     Intocable(1);
     StepSeconds(50.5f);
@@ -256,7 +256,7 @@ TEST_F(G018_FlappyTest, TheGapsWalkWithinTheBandAndTurnBackAtItsEdges) {
 }
 
 TEST_F(G018_FlappyTest, PairsComeFromBeyondTheRightEdgeOnTheFirstFrameAndLeaveTwoBeyondTheLeft) {
-    G018_Flappy& juego = Device(2, 0);
+    G018_Flappy& juego = ConBots(2, 0);
     ASSERT_EQ(juego.tuberiasGO->transform().childCount(), 1);
     const engine::Transform* par = juego.tuberiasGO->transform().GetChild(0);
     EXPECT_NEAR(par->position().x, juego.bordeDerecho + 3 - 2.f / 60.f, 0.05f);
@@ -291,7 +291,7 @@ TEST_F(G018_FlappyTest, AHeadlessGameInEachModeEndsWithTheSameLineForTheSameSeed
             MenuFinJuego::Establecer(nullptr);
             shell::MenuJuegos::SetHeadlessReport(true, true);
             engine::Random::InitState(18);
-            G018_Flappy& juego = caso.single ? Single(1) : Device(3, 3);
+            G018_Flappy& juego = caso.single ? Single(1) : ConBots(3, 3);
             testing::internal::CaptureStdout();
             CorrerHasta([&] { return engine::Time::timeScale() == 0 || (!juego.jugando); }, 60.f);
             lineas.push_back(testing::internal::GetCapturedStdout());

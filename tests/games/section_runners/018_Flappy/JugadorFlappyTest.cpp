@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(JugadorFlappyTest, PlayersSeatedOnTheFarSideFlyUpsideDownAndFlapDownward) {
-    G018_Flappy& juego = Device(4, 0);
+    G018_Flappy& juego = ConBots(4, 0);
     StepFrames(1);
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
@@ -44,7 +44,7 @@ TEST_F(JugadorFlappyTest, PlayersSeatedOnTheFarSideFlyUpsideDownAndFlapDownward)
 }
 
 TEST_F(JugadorFlappyTest, HoldingTheButtonGivesOneFlapAndTheNextNeedsANewPress) {
-    Device(2, 0);
+    ConBots(2, 0);
     Intocable(0);
     Poner(0, 0);
     Pulsar(0);
@@ -60,7 +60,7 @@ TEST_F(JugadorFlappyTest, HoldingTheButtonGivesOneFlapAndTheNextNeedsANewPress) 
 }
 
 TEST_F(JugadorFlappyTest, AFlapCancelsTheFallOrRiseBeforePushing) {
-    Device(2, 0);
+    ConBots(2, 0);
     Intocable(0);
     float comun = NAN;
     for (float antes : {-20.f, 0.f, 15.f}) {
@@ -77,7 +77,7 @@ TEST_F(JugadorFlappyTest, AFlapCancelsTheFallOrRiseBeforePushing) {
 }
 
 TEST_F(JugadorFlappyTest, NobodyDiesDuringTheStartBlinkAndAPlayerOnTheGroundDiesRightAfterIt) {
-    G018_Flappy& juego = Device(2, 0);
+    G018_Flappy& juego = ConBots(2, 0);
     const float inicio = engine::Time::time();
     StepSeconds(3.9f);
     EXPECT_FALSE(juego.arrayMuertos[0]);
@@ -89,7 +89,7 @@ TEST_F(JugadorFlappyTest, NobodyDiesDuringTheStartBlinkAndAPlayerOnTheGroundDies
 }
 
 TEST_F(JugadorFlappyTest, TheBotFlapsWhenItHasSunkMoreThanASixthOfTheGapBelowItsCentre) {
-    G018_Flappy& juego = Device(1, 5);
+    G018_Flappy& juego = ConBots(1, 5);
     juego.jugando = false;
     StepFrames(1);
     // Find an upright bot and an upside-down one.
@@ -129,7 +129,7 @@ TEST_F(JugadorFlappyTest, TheBotFlapsWhenItHasSunkMoreThanASixthOfTheGapBelowIts
 }
 
 TEST_F(JugadorFlappyTest, ABotDecidesEveryFiftyHundredthsWithJitterAndADeadBotStaysPut) {
-    G018_Flappy& juego = Device(1, 1);
+    G018_Flappy& juego = ConBots(1, 1);
     JugadorFlappy& bot = Jugador(1);
     for (int k = 0; k < 200; ++k) {
         bot.UpdateBot();

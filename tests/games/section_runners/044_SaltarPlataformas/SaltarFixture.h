@@ -1,6 +1,6 @@
 #pragma once
-// The platform climber for tests: the global state from the first scene, the game's own scene, a menu
-// that records the end entries, seat presses, and helpers to place players and platforms.
+// The platform climber for tests on the shared game-scene fixture, with helpers to place players and
+// platforms.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,42 +16,15 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace N044_SaltarPlataformas {
 
-class SaltarFixture : public testing_support::GlobalesFixture {
+class SaltarFixture : public testing_support::EscenaJuegoFixture<G044_SaltarPlataformas> {
 protected:
-    void SetUp() override {
-        GlobalesFixture::SetUp();
-        engine::Screen::SetSize(1280, 720);
-        engine::SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
-    }
+    SaltarFixture() : EscenaJuegoFixture("G044_SaltarPlataformas", BuildG044Scene) {}
 
-    G044_SaltarPlataformas& Single(int nivel) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::single;
-        globales.numeroJugadores = 1;
-        globales.nivelSingle = nivel;
-        return Abrir();
-    }
-    G044_SaltarPlataformas& Device(int jugadores, int nivel = 1) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = TipoJugar::device;
-        globales.numeroJugadores = jugadores;
-        globales.nivelDevice = nivel;
-        return Abrir();
-    }
-    G044_SaltarPlataformas& Abrir() {
-        Cargar("G044_SaltarPlataformas");
-        return Juego();
-    }
-    G044_SaltarPlataformas& Juego() { return *G044_SaltarPlataformas::instance; }
+    G044_SaltarPlataformas& Juego() override { return *G044_SaltarPlataformas::instance; }
     PlayerSaltar& Jugador(int n) { return *Juego().Jugador(n); }
 
     // Every platform gone, so a test lays its own.
@@ -75,19 +48,8 @@ protected:
         jugador.rb->SetPosition(donde);
         jugador.rb->SetVelocity({0, 0});
     }
-    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
-        for (int i = 0; i < int(segundos * 60.f); ++i) {
-            if (condicion()) return true;
-            StepFrames(1);
-        }
-        return condicion();
-    }
-    void Pulsar(int n) { EXPECT_EQ(EntradaAsientos::Pulsar(n), ""); }
-    void Soltar(int n) { EXPECT_EQ(EntradaAsientos::Soltar(n), ""); }
     // Drops a player out of the bottom (right) of the view.
     void Caer(int n) { Poner(n, {Juego().bordeDerecho + 0.8f, 0}); }
-
-    MenuFinJuegoRegistro menu;
 };
 
 }  // namespace N044_SaltarPlataformas

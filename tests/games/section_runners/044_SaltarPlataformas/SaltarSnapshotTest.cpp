@@ -2,41 +2,18 @@
 // player needs: every seated player's button on the screen, the climbers and the goal inside the view.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-
 #include "framework/controls/ControlBotones.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/games/support/CapturaFixture.h"
 #include "tests/games/section_runners/044_SaltarPlataformas/SaltarFixture.h"
 
 namespace N044_SaltarPlataformas {
 namespace {
 
-class SaltarSnapshotTest : public SaltarFixture {
+class SaltarSnapshotTest : public testing_support::CapturaFixture<SaltarFixture> {
 protected:
-    void SetUp() override {
-        SaltarFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        SaltarFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g044_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
-    std::unique_ptr<engine::SdlPainter> painter;
+    SaltarSnapshotTest() : CapturaFixture("g044_snapshots") {}
 };
 
 TEST_F(SaltarSnapshotTest, AClimbInProgressReadsAtAGlance) {
