@@ -149,7 +149,8 @@ void Input::BeginFrame() {
             case EventKind::Move:
                 if (!touch) break;
                 if (touch->phase == TouchPhase::Began) {
-                    touch->position = e.position;  // several moves in the down frame just update the point
+                    // The down point stays put for its frame, so widgets are hit where the finger went down.
+                    deferred.push_back(e);
                     break;
                 }
                 touch->deltaPosition += e.position - touch->position;

@@ -67,3 +67,14 @@ TEST_F(EntradaAsientosTest, MissingSeatsAreReported) {
     Open("PruebaMarcoJoystick");
     EXPECT_NE(EntradaAsientos::Pulsar(0), "");
 }
+
+// A full-length push lands on the stick's rim; every seat, turned ones included, must still take it.
+TEST_F(EntradaAsientosTest, AFullPushSteersEverySeatOfSix) {
+    VariablesGlobales::instance->numeroJugadores = 6;
+    Open("PruebaMarcoJoystick");
+    for (int jugador = 0; jugador < 6; ++jugador) PushStick(jugador, {1, 0});
+    StepFrames(3);
+    auto* control = Engine::FindObjectOfType<ControlJoystick>();
+    for (int jugador = 0; jugador < 6; ++jugador)
+        EXPECT_GT(Vec2::Magnitude(control->Direction(jugador)), 0.9f) << "player " << jugador;
+}
