@@ -11,6 +11,7 @@
 #include "games/course_races/032_Comandos/BuildG032Scene.h"
 #include "games/section_runners/003_CarreraObstaculos/BuildG003Scene.h"
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
+#include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "platform/ui/DemoScene.h"
 
@@ -41,6 +42,7 @@ void RegisterScenes() {
     SceneManager::Register("G032_Comandos", BuildG032Scene);
     SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
+    SceneManager::Register("G042_JetPack", BuildG042Scene);
 }
 
 }  // namespace app

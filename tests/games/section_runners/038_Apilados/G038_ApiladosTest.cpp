@@ -15,9 +15,9 @@ namespace {
 class G038_ApiladosTest : public ApiladosFixture {};
 
 // Levels whose sections the careful pilot is known to clear on both sides.
-class NivelesCompletos : public ApiladosFixture, public testing::WithParamInterface<int> {};
+class NivelesApilados : public ApiladosFixture, public testing::WithParamInterface<int> {};
 
-TEST_P(NivelesCompletos, CarefulHeadsOnBothSidesReachTheGoalAndAllAreRanked) {
+TEST_P(NivelesApilados, CarefulHeadsOnBothSidesReachTheGoalAndAllAreRanked) {
     G038_Apilados& juego = Device(6, GetParam());
     for (int k = 0; k < 6; ++k) EXPECT_EQ(Head(k).signo, k < 3 ? 1 : -1) << k;  // slots 3-5: the ceiling
     const bool acabado = CorrerHasta(
@@ -37,7 +37,7 @@ TEST_P(NivelesCompletos, CarefulHeadsOnBothSidesReachTheGoalAndAllAreRanked) {
     for (int k = 0; k < 6; ++k) EXPECT_TRUE(Columna(k).empty()) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(G038, NivelesCompletos, testing::Values(1, 6));
+INSTANTIATE_TEST_SUITE_P(G038, NivelesApilados, testing::Values(1, 6));
 
 }  // namespace
 }  // namespace N038_Apilados
