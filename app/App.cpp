@@ -27,14 +27,13 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlClock.h"
 #include "platform/sdl/SdlPainter.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/Url.h"
 #include "platform/ui/UiSystem.h"
 #include "shell/menus/MenuJuegos.h"
-
-#include <SDL2/SDL_timer.h>
 
 #include <chrono>
 #include <thread>
@@ -95,13 +94,10 @@ int RunWindow(const Options& options) {
     ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(window->painter()));
     engine::Url::SetProvider(std::make_shared<engine::SdlUrlOpener>());
     engine::AudioSystem::Install(std::make_unique<engine::SdlAudioDevice>());
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = double(SDL_GetPerformanceFrequency());
+    engine::SdlClock clock;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (window->PumpEvents()) break;
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const float dt = float(double(now - last) / frequency);
-        last = now;
+        const float dt = clock.Lap();
         engine::Engine::Tick(dt > 0.25f ? 0.25f : dt);
         window->Present();
         if (engine::SceneManager::quitRequested()) break;

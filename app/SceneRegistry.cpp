@@ -13,7 +13,7 @@
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "shell/screens/EscenasMenu.h"
-#include "platform/ui/DemoScene.h"
+#include "app/DemoScene.h"
 
 namespace app {
 

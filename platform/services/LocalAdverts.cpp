@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
 #include "platform/services/Adverts.h"
-#include "platform/services/UiAdvertCard.h"
 
 namespace engine {
 namespace {
@@ -24,11 +24,25 @@ void Refuse(const std::string& placement, const std::string& why) {
 LocalAdverts::LocalAdverts() : LocalAdverts(DrawnCards()) {}
 LocalAdverts::LocalAdverts(AdvertCardMaker cardMaker) : cardMaker_(std::move(cardMaker)) {}
 
+namespace {
+AdvertCardMaker& DrawnCardMaker() {
+    static AdvertCardMaker maker;
+    return maker;
+}
+}  // namespace
+
 AdvertCardMaker LocalAdverts::DrawnCards() {
     return [](const std::string& placement, bool testMode) -> std::unique_ptr<AdvertCard> {
-        if (!Graphics::painter()) return nullptr;
-        return std::make_unique<UiAdvertCard>(placement, testMode);
+        if (!Graphics::painter() || !DrawnCardMaker()) return nullptr;
+        return DrawnCardMaker()(placement, testMode);
     };
+}
+
+void LocalAdverts::SetDrawnCardMaker(AdvertCardMaker maker) { DrawnCardMaker() = std::move(maker); }
+
+ScopedRestore LocalAdverts::UseDrawnCardMaker(AdvertCardMaker maker) {
+    AdvertCardMaker previous = std::exchange(DrawnCardMaker(), std::move(maker));
+    return ScopedRestore([previous = std::move(previous)] { DrawnCardMaker() = previous; });
 }
 
 bool LocalAdverts::IsKnownPlacement(const std::string& placement) {

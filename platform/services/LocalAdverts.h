@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ScopedRestore.h"
 #include "platform/services/AdvertCard.h"
 #include "platform/services/AdvertProvider.h"
 #include "platform/services/AdvertResult.h"
@@ -33,8 +34,11 @@ public:
     bool skipOffered() const;
 
     static bool IsKnownPlacement(const std::string& placement);
-    // The default maker: a UiAdvertCard where a painter is set, else none.
+    // The default maker: where a painter is set, a card from the drawn-card maker (the shell installs its
+    // card there), else none.
     static AdvertCardMaker DrawnCards();
+    static void SetDrawnCardMaker(AdvertCardMaker maker);
+    static ScopedRestore UseDrawnCardMaker(AdvertCardMaker maker);
 
 private:
     void Finish(AdvertResult result);

@@ -5,7 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Adverts.h"
+#include "platform/services/LocalAdverts.h"
 #include "platform/services/Settings.h"
+#include "shell/ads/UiAdvertCard.h"
 #include "shell/menus/MenuJuegos.h"
 
 namespace shell {
@@ -16,6 +18,8 @@ void MiVantoAds::Start() {
     ::MiVantoAds::Start();
     if (isPendingDestroy()) return;
     testAds = engine::Settings::Flag(engine::Settings::kAdvertTestMode);
+    // Local adverts show the shell's card wherever a screen is drawn.
+    engine::LocalAdverts::SetDrawnCardMaker(&UiAdvertCard::Make);
     engine::Adverts::AddListener(*this);
     engine::Adverts::Initialize(engine::Settings::Text(engine::Settings::kAdvertAccountId), testAds);
 }

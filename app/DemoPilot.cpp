@@ -1,4 +1,4 @@
-#include "platform/ui/DemoPilot.h"
+#include "app/DemoPilot.h"
 
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"

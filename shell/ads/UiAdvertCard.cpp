@@ -1,4 +1,4 @@
-#include "platform/services/UiAdvertCard.h"
+#include "shell/ads/UiAdvertCard.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/AdvertResult.h"
@@ -6,7 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace engine {
+namespace shell {
+using namespace engine;
+
 namespace {
 // A text box hung on the card at a height fraction (0 bottom, 1 top), as wide as the card.
 Text* AddLabel(Transform& parent, const std::string& name, float heightFraction, float fontSize,
@@ -79,4 +81,8 @@ void UiAdvertCard::Close() {
     root_.Reset();
 }
 
-}  // namespace engine
+std::unique_ptr<AdvertCard> UiAdvertCard::Make(const std::string& placement, bool testMode) {
+    return std::make_unique<UiAdvertCard>(placement, testMode);
+}
+
+}  // namespace shell

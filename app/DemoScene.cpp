@@ -1,4 +1,4 @@
-#include "platform/ui/DemoScene.h"
+#include "app/DemoScene.h"
 
 #include <array>
 #include <string>
@@ -9,7 +9,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/DemoPilot.h"
+#include "app/DemoPilot.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"

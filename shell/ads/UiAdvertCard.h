@@ -11,30 +11,32 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace engine {
+namespace shell {
 
-class UiAdvertCard : public AdvertCard {
+class UiAdvertCard : public engine::AdvertCard {
 public:
     // Above every game and menu canvas.
     static constexpr int kSortingOrder = 30000;
 
     UiAdvertCard(const std::string& placement, bool testMode);
+    // The maker the local advert provider calls for a card where a screen is drawn.
+    static std::unique_ptr<engine::AdvertCard> Make(const std::string& placement, bool testMode);
 
     void Refresh(int secondsLeft, bool skipOffered) override;
     bool TakeSkipPress() override;
     void Close() override;
 
     // The card's widgets (empty once closed), for tests and scripted taps.
-    GameObject* root() const { return root_.Get(); }
-    Button* skipButton() const { return skipButton_.Get(); }
-    Text* countdown() const { return countdown_.Get(); }
+    engine::GameObject* root() const { return root_.Get(); }
+    engine::Button* skipButton() const { return skipButton_.Get(); }
+    engine::Text* countdown() const { return countdown_.Get(); }
 
 private:
-    Ref<GameObject> root_;
-    Ref<Text> countdown_;
-    Ref<Button> skipButton_;
+    engine::Ref<engine::GameObject> root_;
+    engine::Ref<engine::Text> countdown_;
+    engine::Ref<engine::Button> skipButton_;
     // Shared with the button's click handler, which may outlive this card by a frame.
     std::shared_ptr<int> skipPresses_ = std::make_shared<int>(0);
 };
 
-}  // namespace engine
+}  // namespace shell

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/DemoScene.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
@@ -11,7 +12,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/sdl/SdlPainter.h"
-#include "platform/ui/DemoScene.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"

@@ -1,0 +1,22 @@
+#pragma once
+// The core engine in one include: objects and components, transforms, scenes, time, routines, delayed
+// calls, templates, layers, log, maths and random.
+#include "platform/core/Bounds.h"
+#include "platform/core/Component.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/NameParams.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/ScopedRestore.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Types.h"
