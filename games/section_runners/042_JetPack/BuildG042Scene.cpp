@@ -58,6 +58,11 @@ void ConstruirJugador(GameObject& raiz) {
     auto* fuego = llama->AddComponent<engine::SpriteRenderer>();
     fuego->sprite = Sprite::Emoji("🔥", 0.6f);
     fuego->sortingLayerName = "Frente";
+    // A ring in the player's colour behind the face, tinted when the flyer starts.
+    GameObject* aro = GameObject::Create("Aro", &raiz.transform());
+    auto* anillo = aro->AddComponent<engine::SpriteRenderer>();
+    anillo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {1.25f, 1.25f}, Color::white());
+    anillo->sortingLayerName = "Frente";
 
     raiz.layer = engine::Layers::NameToLayer(G042_JetPack::kCapaJugadores);
     auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/state/VariablesGlobales.h"
 #include "games/section_runners/042_JetPack/Bala.h"
 #include "games/section_runners/042_JetPack/Cohete.h"
 #include "games/section_runners/042_JetPack/G042_JetPack.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace N042_JetPack {
 
@@ -22,6 +24,9 @@ bool Jugando() { return Juego() && Juego()->jugando; }
 }  // namespace
 
 void PlayerJet::Start() {
+    if (engine::Transform* aro = transform().GetChild(3))
+        if (auto* anillo = aro->gameObject().GetComponent<engine::SpriteRenderer>(); anillo && VariablesGlobales::instance)
+            anillo->color = VariablesGlobales::instance->ColorJugador(numPlayer);
     const engine::Vector3 p = transform().position();
     if (PosicionBoton() > 2) {
         // A seat on the far side of the phone: from the ceiling, upside down, falling upward.

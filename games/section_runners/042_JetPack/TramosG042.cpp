@@ -209,13 +209,13 @@ engine::TemplateRef TramosG042::PlantillaFinal(engine::Scene& escena) {
 
 void TramosG042::ConstruirInicio(GameObject& tramo) {
     tramo.transform().SetPosition({kZonaTramos, 0, 0});
-    Superficies(tramo, 44);
+    Superficies(tramo, 26);
     auto* inicio = tramo.AddComponent<Comun::Tramo00>();
     const char* adornos[3][2] = {{"🛰️", "🌙"}, {"🪐", "⭐"}, {"🌍", "☄️"}};
     for (int k = 0; k < 3; ++k) {
         GameObject& disposicion = Hijo(tramo, "Disposicion" + std::to_string(k), {0, 0});
         for (int j = 0; j < 4; ++j) {
-            GameObject& adorno = Hijo(disposicion, "Adorno", {6.f + 10.f * float(j), j % 2 == 0 ? 2.f : -2.f});
+            GameObject& adorno = Hijo(disposicion, "Adorno", {3.f + 6.f * float(j), j % 2 == 0 ? 2.f : -2.f});
             Pintar(adorno, Sprite::Emoji(adornos[k][j % 2], 1.3f), 0);
         }
         inicio->disposiciones.push_back(&disposicion);
