@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/ConvexOutline.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/physics/Affine2D.h"
+#include "platform/physics/ShapeQueries.h"
+
 namespace engine {
 
 void CircleCollider2D::SetRadius(float radius) {

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/PhysicsQuery.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 

@@ -1,27 +1,30 @@
 #pragma once
 // Base of the 2D colliders: a shape on the nearest rigid body above (or on a static body of its own),
 // trigger flag, material, and the touching and query helpers every collider shares.
-#include <box2d/box2d.h>
-
 #include <span>
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Mathf.h"
-#include "platform/physics/Affine2D.h"
+#include "platform/core/Affine2D.h"
 #include "platform/core/Bounds.h"
+#include "platform/core/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/RaycastHit2D.h"
-#include "platform/physics/ShapeQueries.h"
+
+// Box2D stays behind this layer: its types are only named here, never included.
+class b2Body;
+class b2Fixture;
 
 namespace engine {
 
 class PhysicsWorld;
 class Rigidbody2D;
 namespace detail {
+using engine::Affine2D;
 class PhysicsQuery;
-}
+struct ShapeList;
+}  // namespace detail
 
 class Collider2D : public Component {
 public:
@@ -107,24 +110,5 @@ private:
     bool simEnabled_ = false;
 };
 
-namespace detail {
-// The collider a fixture was made for (every fixture of ours carries one).
-inline Collider2D* ColliderOf(const b2Fixture& fixture) {
-    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
-}
-// Our contact filter ignores Box2D's filter bits, so they carry the collider's id: pairs can be keyed
-// without reaching into the collider.
-inline b2Filter FilterCarryingId(uint32_t id) {
-    b2Filter filter;
-    filter.categoryBits = uint16_t(id & 0xffffu);
-    filter.maskBits = uint16_t(id >> 16);
-    filter.groupIndex = 0;
-    return filter;
-}
-inline uint32_t ColliderIdOf(const b2Fixture& fixture) {
-    const b2Filter& filter = fixture.GetFilterData();
-    return uint32_t(filter.categoryBits) | (uint32_t(filter.maskBits) << 16);
-}
-}  // namespace detail
 
 }  // namespace engine

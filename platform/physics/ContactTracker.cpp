@@ -6,10 +6,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 namespace {
@@ -265,7 +267,7 @@ void ContactTracker::Emit(Kind kind, uint64_t key, const Pair& pair, bool trigge
         auto velocityOf = [beforeStep](const Collider2D& collider) {
             const Rigidbody2D* body = collider.attachedRigidbody();
             if (!body) return Vector2(0, 0);
-            if (beforeStep) return detail::FromB2(body->velocityBeforeStep_);
+            if (beforeStep) return body->velocityBeforeStep_;
             return body->body_ ? detail::FromB2(body->body_->GetLinearVelocity()) : body->velocity();
         };
         event.velocityA = velocityOf(*a);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/physics/Affine2D.h"
+#include "platform/physics/ShapeQueries.h"
+
 namespace engine::detail {
 namespace {
 double Cross(Vector2 o, Vector2 a, Vector2 b) {

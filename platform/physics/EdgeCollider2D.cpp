@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/ConvexOutline.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 

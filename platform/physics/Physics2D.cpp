@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsQuery.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine::detail {
 namespace {

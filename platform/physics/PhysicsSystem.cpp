@@ -2,8 +2,10 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 

@@ -1,6 +1,8 @@
 #include "platform/physics/RaycastHit2D.h"
 
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 

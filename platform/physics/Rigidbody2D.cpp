@@ -5,8 +5,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Affine2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace engine {
 namespace {
@@ -68,7 +70,7 @@ void Rigidbody2D::JoinWorld() {
     def.type = ToB2(type_);
     def.position = detail::IsFinite({p.x, p.y}) ? b2Vec2(p.x, p.y) : b2Vec2(0, 0);
     def.angle = detail::PlaneAngle(transform().rotation());
-    def.linearVelocity = pendingVelocity_;
+    def.linearVelocity = detail::ToB2(pendingVelocity_);
     def.angularVelocity = pendingAngularVelocity_;
     def.linearDamping = drag_;
     def.angularDamping = angularDrag_;
@@ -87,7 +89,7 @@ void Rigidbody2D::LeaveWorld() {
     if (!world_) return;
     leaving_ = true;
     if (body_) {
-        pendingVelocity_ = body_->GetLinearVelocity();
+        pendingVelocity_ = detail::FromB2(body_->GetLinearVelocity());
         pendingAngularVelocity_ = body_->GetAngularVelocity();
     }
     // The colliders move to the next body above, or onto static bodies of their own.
@@ -161,7 +163,7 @@ void Rigidbody2D::TeleportToTransform() {
 void Rigidbody2D::RecordTransformSync() {
     ownVersion_ = transform().version();
     chainStamp_ = detail::ChainStamp(transform());
-    syncedPosition_ = body_->GetPosition();
+    syncedPosition_ = detail::FromB2(body_->GetPosition());
     syncedAngle_ = body_->GetAngle();
 }
 
@@ -179,11 +181,11 @@ void Rigidbody2D::BeforeStep(float dt) {
         rotateTarget_.reset();
         return;
     }
-    velocityBeforeStep_ = body_->GetLinearVelocity();
+    velocityBeforeStep_ = detail::FromB2(body_->GetLinearVelocity());
     if (moveTarget_ && type_ != RigidbodyType2D::Static) {
-        velocityBeforeMove_ = body_->GetLinearVelocity();
+        velocityBeforeMove_ = detail::FromB2(body_->GetLinearVelocity());
         moveGoal_ = *moveTarget_;
-        body_->SetLinearVelocity((1.f / dt) * (moveGoal_ - body_->GetPosition()));
+        body_->SetLinearVelocity((1.f / dt) * (detail::ToB2(moveGoal_) - body_->GetPosition()));
         body_->SetAwake(true);
         moving_ = true;
     }
@@ -199,7 +201,7 @@ void Rigidbody2D::BeforeStep(float dt) {
     const bool freezeX = HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionX);
     const bool freezeY = HasConstraint(constraints_, RigidbodyConstraints2D::FreezePositionY);
     if (freezeX || freezeY) {
-        pinnedPosition_ = body_->GetPosition();
+        pinnedPosition_ = detail::FromB2(body_->GetPosition());
         b2Vec2 v = body_->GetLinearVelocity();
         if (freezeX) v.x = 0.f;
         if (freezeY) v.y = 0.f;
@@ -215,10 +217,10 @@ void Rigidbody2D::AfterStep() {
     if (moving_) {
         moving_ = false;
         if (type_ == RigidbodyType2D::Kinematic) {
-            p = moveGoal_;
+            p = detail::ToB2(moveGoal_);
             adjusted = true;
         }
-        body_->SetLinearVelocity(velocityBeforeMove_);
+        body_->SetLinearVelocity(detail::ToB2(velocityBeforeMove_));
     }
     if (rotating_) {
         rotating_ = false;
@@ -247,7 +249,7 @@ void Rigidbody2D::AfterStep() {
 
     Transform& t = transform();
     const bool parentMoved = detail::ChainStamp(t) != chainStamp_;
-    if (p == syncedPosition_ && angle == syncedAngle_ && !parentMoved) return;
+    if (detail::FromB2(p) == syncedPosition_ && angle == syncedAngle_ && !parentMoved) return;
     t.SetPosition({p.x, p.y, t.position().z});
     if (angle != syncedAngle_ || parentMoved) t.SetRotation(TurnedTo(t.rotation(), angle));
     RecordTransformSync();
@@ -290,13 +292,13 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    return detail::FromB2(body_ ? body_->GetLinearVelocity() : pendingVelocity_);
+    return body_ ? detail::FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (!Finite(velocity, "SetVelocity", gameObject())) return;
     if (body_) body_->SetLinearVelocity(detail::ToB2(velocity));
-    else pendingVelocity_ = detail::ToB2(velocity);
+    else pendingVelocity_ = velocity;
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -333,7 +335,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {
-    if (Finite(target, "MovePosition", gameObject())) moveTarget_ = detail::ToB2(target);
+    if (Finite(target, "MovePosition", gameObject())) moveTarget_ = target;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {

@@ -1,13 +1,14 @@
 #pragma once
 // A 2D rigid body: gives its object (and the colliders below it) mass, velocity and a body in the physics world.
-#include <box2d/box2d.h>
-
 #include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Types.h"
 #include "platform/physics/Physics2D.h"
+
+// Box2D stays behind this layer: its body type is only named here, never included.
+class b2Body;
 
 namespace engine {
 
@@ -140,25 +141,25 @@ private:
     bool simulated_ = true;
     CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
     // Kept while there is no body (inactive object) and handed to it when it is made.
-    b2Vec2 pendingVelocity_{0, 0};
+    Vector2 pendingVelocity_{0, 0};
     float pendingAngularVelocity_ = 0.f;
 
     // What the transform looked like after the last sync, to tell our own writes from a game's.
     uint64_t ownVersion_ = 0;
     uint64_t chainStamp_ = 0;
-    b2Vec2 syncedPosition_{0, 0};
+    Vector2 syncedPosition_{0, 0};
     float syncedAngle_ = 0.f;
 
-    std::optional<b2Vec2> moveTarget_;
+    std::optional<Vector2> moveTarget_;
     std::optional<float> rotateTarget_;
     bool moving_ = false;
     bool rotating_ = false;
-    b2Vec2 moveGoal_{0, 0};
+    Vector2 moveGoal_{0, 0};
     float rotateGoal_ = 0.f;
-    b2Vec2 velocityBeforeMove_{0, 0};
+    Vector2 velocityBeforeMove_{0, 0};
     float angularVelocityBeforeMove_ = 0.f;
-    b2Vec2 pinnedPosition_{0, 0};
-    b2Vec2 velocityBeforeStep_{0, 0};
+    Vector2 pinnedPosition_{0, 0};
+    Vector2 velocityBeforeStep_{0, 0};
 };
 
 }  // namespace engine

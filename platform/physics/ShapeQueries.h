@@ -9,10 +9,17 @@
 
 #include "platform/core/Types.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace engine::detail {
 
 using ShapeVariant = std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>;
-using ShapeList = std::vector<ShapeVariant>;
+// A class rather than an alias so the public collider headers can name it without Box2D.
+struct ShapeList : std::vector<ShapeVariant> {
+    using std::vector<ShapeVariant>::vector;
+};
 
 const b2Shape& AsB2(const ShapeVariant& shape);
 b2AABB ExactAABB(const b2Shape& shape, int child, const b2Transform& xf);
@@ -43,5 +50,24 @@ struct PairManifold {
 PairManifold EvaluateManifold(const b2Fixture& a, const b2Transform& xfA, const b2Fixture& b,
                               const b2Transform& xfB);
 PairManifold FromWorldManifold(const b2Manifold& manifold, const b2WorldManifold& world, bool flipped);
+
+
+// The collider a fixture was made for (every fixture of ours carries one).
+inline Collider2D* ColliderOf(const b2Fixture& fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+// Our contact filter ignores Box2D's filter bits, so they carry the collider's id: pairs can be keyed
+// without reaching into the collider.
+inline b2Filter FilterCarryingId(uint32_t id) {
+    b2Filter filter;
+    filter.categoryBits = uint16_t(id & 0xffffu);
+    filter.maskBits = uint16_t(id >> 16);
+    filter.groupIndex = 0;
+    return filter;
+}
+inline uint32_t ColliderIdOf(const b2Fixture& fixture) {
+    const b2Filter& filter = fixture.GetFilterData();
+    return uint32_t(filter.categoryBits) | (uint32_t(filter.maskBits) << 16);
+}
 
 }  // namespace engine::detail

@@ -7,7 +7,10 @@ trap 'rm -rf "$tree"' EXIT
 
 plant() { mkdir -p "$tree/$(dirname "$1")"; printf '%s\n' "$2" >"$tree/$1"; }
 plant platform/core/Log.h '#pragma once'
-plant platform/physics/Body.cpp '#include <box2d/box2d.h>'
+plant platform/physics/Body.cpp '#include <box2d/box2d.h>
+#include "platform/physics/World.h"'
+plant platform/physics/World.h '#include <box2d/box2d.h>'
+plant platform/physics/Body.h '#pragma once'
 plant platform/sdl/Window.cpp '#include <SDL.h>
 #include "platform/core/Log.h"'
 plant framework/state/Estado.h '#include "platform/core/Log.h"'
@@ -16,7 +19,8 @@ plant games/common/Kit.h '#include "shell/menus/Menu.h"'
 plant games/course_races/039_Uno/Uno.cpp '#include "games/common/Kit.h"
 #include "games/course_races/039_Uno/Uno.h"'
 plant games/course_races/039_Uno/Uno.h '#pragma once'
-plant games/arena/007_Dos/Dos.cpp '#include "framework/state/Estado.h"'
+plant games/arena/007_Dos/Dos.cpp '#include "framework/state/Estado.h"
+#include "platform/physics/Body.h"'
 plant app/App.cpp '#include <SDL2/SDL_timer.h>
 #include "platform/sdl/Window.h"
 #include "games/arena/007_Dos/Dos.h"'
@@ -37,6 +41,7 @@ cases=(
     "platform/render/Pintor.cpp|#include <SDL2/SDL_render.h>|only app and platform/sdl include SDL"
     "games/arena/007_Dos/Ventana.cpp|#include \"platform/sdl/Window.h\"|only app and platform/sdl include platform/sdl"
     "shell/menus/Fisica.cpp|  #  include <box2d/box2d.h>|only platform/physics includes Box2D"
+    "games/arena/007_Dos/Mundo.cpp|#include \"platform/physics/World.h\"|a physics header that includes Box2D"
     "games/arena/007_Dos/Prueba.cpp|#include \"tests/support/EngineFixture.h\"|includes test or bench code"
 )
 for entry in "${cases[@]}"; do
