@@ -87,7 +87,7 @@ std::shared_ptr<engine::AnimatorController> ControladorJugador() {
 
 void ConstruirJugador(GameObject& raiz, const std::shared_ptr<engine::AnimatorController>& controlador) {
     raiz.tag = PuntoControl::kTagJugador;
-    raiz.layer = engine::Layers::NameToLayer(P::kCapaJugadores);
+    raiz.layer = P::kCapaJugadores;
     raiz.transform().SetLocalScale({PlayerFallChicos::kEscalaNormal, PlayerFallChicos::kEscalaNormal, 1});
 
     auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();

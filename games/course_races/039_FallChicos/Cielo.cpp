@@ -10,7 +10,7 @@
 namespace N039_FallChicos {
 
 void Cielo::Awake() {
-    gameObject().layer = engine::Layers::NameToLayer("miLayer1");
+    gameObject().layer = engine::Layers::miLayer1;
     col = GetComponent<engine::Collider2D>();
     if (col) col->SetIsTrigger(true);
 }

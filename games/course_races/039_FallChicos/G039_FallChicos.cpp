@@ -163,7 +163,7 @@ void G039_FallChicos::CrearJugadores() {
         } else {
             go->name = "Player" + std::to_string(k) + "Bot";
             jugador->bot = plazas_.EsBot(k);
-            go->layer = engine::Layers::NameToLayer(PiezasTramo::kCapaBots);
+            go->layer = PiezasTramo::kCapaBots;
         }
         jugador->AsignarColor();
     }

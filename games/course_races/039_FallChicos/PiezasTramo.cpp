@@ -22,8 +22,6 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
-int Capa(const char* nombre) { return engine::Layers::NameToLayer(nombre); }
-
 engine::SpriteRenderer& Pintar(GameObject& go, const engine::Sprite& sprite, const char* orden, int sortingOrder = 0) {
     auto* renderer = go.AddComponent<engine::SpriteRenderer>();
     renderer->sprite = sprite;
@@ -41,8 +39,8 @@ GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 posicion,
 }  // namespace
 
 void PiezasTramo::ConfigurarCapas() {
-    const int suelo = Capa(kCapaSuelo), obstaculos = Capa(kCapaObstaculos), pelotas = Capa(kCapaPelotas);
-    const int jugadores = Capa(kCapaJugadores), bots = Capa(kCapaBots), control = Capa(kCapaControl);
+    const int suelo = kCapaSuelo, obstaculos = kCapaObstaculos, pelotas = kCapaPelotas;
+    const int jugadores = kCapaJugadores, bots = kCapaBots, control = kCapaControl;
     const int corredores = (1 << jugadores) | (1 << bots);
     // Floors are only probed, never touched.
     engine::Physics2D::SetLayerCollisionMask(suelo, 0);
@@ -65,7 +63,7 @@ GameObject& PiezasTramo::Grupo(GameObject& padre, const std::string& nombre, Vec
 GameObject& PiezasTramo::Suelo(GameObject& padre, Vector2 centro, Vector2 tamano, Color color, float grados,
                                const std::string& nombre) {
     GameObject& suelo = Hijo(padre, nombre, centro, grados);
-    suelo.layer = Capa(kCapaSuelo);
+    suelo.layer = kCapaSuelo;
     Pintar(suelo, engine::Sprite::RoundedRectangle(tamano, 0.08f, color), kOrdenSuelo);
     auto* caja = suelo.AddComponent<engine::BoxCollider2D>();
     caja->SetSize(tamano);
@@ -82,7 +80,7 @@ GameObject& PiezasTramo::SueloEntre(GameObject& padre, Vector2 desde, Vector2 ha
 GameObject& PiezasTramo::Muro(GameObject& padre, Vector2 centro, Vector2 tamano, Color color, float grados,
                               const std::string& nombre) {
     GameObject& muro = Hijo(padre, nombre, centro, grados);
-    muro.layer = Capa(kCapaObstaculos);
+    muro.layer = kCapaObstaculos;
     Pintar(muro, engine::Sprite::RoundedRectangle(tamano, 0.15f, color), kOrdenObstaculos, 5);
     muro.AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
     return muro;
@@ -98,7 +96,7 @@ GameObject& PiezasTramo::Giratorio(GameObject& padre, Vector2 centro, float grad
 
 GameObject& PiezasTramo::Barrera(GameObject& padre, Vector2 centro, Vector2 tamano) {
     GameObject& barrera = Hijo(padre, "Barrera", centro);
-    barrera.layer = Capa(kCapaObstaculos);
+    barrera.layer = kCapaObstaculos;
     // Open: a faint line on the floor. Closed: a solid red gate.
     Pintar(barrera, engine::Sprite::RoundedRectangle(tamano, 0.3f, Color(0.2f, 0.7f, 0.3f, 0.45f)), kOrdenMarcas);
     barrera.AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
@@ -122,7 +120,7 @@ GameObject& PiezasTramo::SueloDinamico(GameObject& padre, Vector2 centro, Vector
 
 GameObject& PiezasTramo::Pelota(GameObject& lanzador, float radio) {
     GameObject& pelota = Hijo(lanzador, "Pelota", {0, 0});
-    pelota.layer = Capa(kCapaPelotas);
+    pelota.layer = kCapaPelotas;
     Pintar(pelota, engine::Sprite::Emoji("⚽", radio * 2.f), kOrdenObstaculos, 7);
     auto* cuerpo = pelota.AddComponent<engine::Rigidbody2D>();
     cuerpo->SetGravityScale(0);
@@ -169,7 +167,7 @@ NodosPath& PiezasTramo::Nodos(GameObject& tramo, int numTramo, const std::vector
 
 PuntoControl& PiezasTramo::Control(GameObject& tramo, float x, NodosPath& nodos) {
     GameObject& punto = Hijo(tramo, "PuntoControl", {x, 0});
-    punto.layer = Capa(kCapaControl);
+    punto.layer = kCapaControl;
     auto* area = punto.AddComponent<engine::BoxCollider2D>();
     area->SetSize({1.0f, 6.6f});
     area->SetIsTrigger(true);

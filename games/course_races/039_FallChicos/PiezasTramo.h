@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Types.h"
 #include "platform/render/Painter.h"
@@ -19,13 +20,13 @@ class TramoGenerico;
 class PiezasTramo {
 public:
     // Physics layers of the race.
-    static constexpr const char* kCapaSuelo = "miLayer0";
-    static constexpr const char* kCapaObstaculos = "miLayer1";
-    static constexpr const char* kCapaPelotas = "miLayer2";
+    static constexpr int kCapaSuelo = engine::Layers::miLayer0;
+    static constexpr int kCapaObstaculos = engine::Layers::miLayer1;
+    static constexpr int kCapaPelotas = engine::Layers::miLayer2;
     // Humans meet everyone; bots pass through each other, so a crowd never locks round a waypoint.
-    static constexpr const char* kCapaJugadores = "miLayer3";
-    static constexpr const char* kCapaBots = "Default";
-    static constexpr const char* kCapaControl = "miLayer4";
+    static constexpr int kCapaJugadores = engine::Layers::miLayer3;
+    static constexpr int kCapaBots = engine::Layers::Default;
+    static constexpr int kCapaControl = engine::Layers::miLayer4;
     // Drawing order: water far behind, fallen runners, floor, obstacles and runners, labels.
     static constexpr const char* kOrdenAgua = "Fondo-9";
     static constexpr const char* kOrdenSuelo = "Fondo-2";

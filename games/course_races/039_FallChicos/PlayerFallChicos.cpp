@@ -7,6 +7,7 @@
 #include "games/course_races/039_FallChicos/NodoPath.h"
 #include "games/course_races/039_FallChicos/NodosPath.h"
 #include "games/course_races/039_FallChicos/NombreSuelo.h"
+#include "games/course_races/039_FallChicos/PiezasTramo.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -42,8 +43,8 @@ void PlayerFallChicos::Start() {
     velRotacion = velRotacionOriginal;
     aceleracion = aceleracionOriginal * (bot ? 1.f : 1.1f);
     IA_aceleracion = aceleracionOriginal;
-    sueloMask = engine::Layers::GetMask({"miLayer0"});
-    IA_mask = engine::Layers::GetMask({"miLayer1", "miLayer2"});
+    sueloMask = engine::Layers::MaskOf({PiezasTramo::kCapaSuelo});
+    IA_mask = engine::Layers::MaskOf({PiezasTramo::kCapaObstaculos, PiezasTramo::kCapaPelotas});
     // Each runner idles from its own point of the loop so the field does not move in step.
     if (anim) anim->Play("parado", -1, engine::Random::Range(0.05f, 1.2f));
     if (bot) desvioObjetivo = engine::Random::Range(-kDesvioMaximo, kDesvioMaximo);
