@@ -1,14 +1,11 @@
 #pragma once
-// The zombie street race for tests: the global state from the first scene, the race's scene in a mode,
-// a menu that records the end entries, and helpers to reach soldiers and zombies, clear the street of
-// zombies, press the seat buttons and lay obstacles.
+// The zombie street race for tests: the game-scene fixture with the bots asked for, and helpers to reach
+// soldiers and zombies, clear the street of zombies and lay obstacles.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <vector>
 
-#include "framework/catalog/MenuFinJuego.h"
-#include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/BarraVida.h"
 #include "games/course_races/032_Comandos/BuildG032Scene.h"
@@ -17,29 +14,23 @@
 #include "games/course_races/032_Comandos/G032_Comandos.h"
 #include "games/course_races/032_Comandos/PlayerComandos.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/support/EscenaJuegoFixture.h"
 
 namespace N032_Comandos {
 
-class ComandosFixture : public testing_support::GlobalesFixture {
+class ComandosFixture : public testing_support::EscenaJuegoFixture<G032_Comandos> {
 protected:
+    ComandosFixture() : EscenaJuegoFixture("G032_Comandos", BuildG032Scene) {}
+
     void SetUp() override {
-        GlobalesFixture::SetUp();
+        EscenaJuegoFixture::SetUp();
         engine::InputSystem::Install();
         engine::UiSystem::Install();
-        engine::Screen::SetSize(1280, 720);
-        engine::SceneManager::Register("G032_Comandos", BuildG032Scene);
-        MenuFinJuego::Establecer(&menu);
-    }
-    void TearDown() override {
-        MenuFinJuego::Establecer(nullptr);
-        GlobalesFixture::TearDown();
     }
 
     G032_Comandos& Abrir(TipoJugar modo, int humanos, int bots, int nivel = 1) {
@@ -48,12 +39,11 @@ protected:
         globales.numeroJugadores = humanos;
         globales.numeroBots = bots;
         globales.nivelSingle = nivel;
-        Cargar("G032_Comandos");
-        return Juego();
+        return EscenaJuegoFixture::Abrir();
     }
     G032_Comandos& Single(int nivel = 1) { return Abrir(TipoJugar::single, 1, 0, nivel); }
     G032_Comandos& Device(int humanos, int bots) { return Abrir(TipoJugar::device, humanos, bots); }
-    G032_Comandos& Juego() { return *G032_Comandos::instance; }
+    G032_Comandos& Juego() override { return *G032_Comandos::instance; }
     PlayerComandos& Jugador(int n) { return *Juego().Jugador(n); }
     engine::Vector2 Donde(int n) { return Jugador(n).transform().position2D(); }
 
@@ -91,17 +81,6 @@ protected:
         go->AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
         return *go;
     }
-    void Pulsar(int n) { EXPECT_EQ(EntradaAsientos::Pulsar(n), ""); }
-    void Soltar(int n) { EXPECT_EQ(EntradaAsientos::Soltar(n), ""); }
-    // Runs frames until the condition holds or the time is up; true when it held.
-    bool CorrerHasta(const std::function<bool()>& condicion, float segundos) {
-        for (int i = 0; i < int(segundos * 60.f); ++i) {
-            if (condicion()) return true;
-            StepFrames(1);
-        }
-        return condicion();
-    }
-    MenuFinJuegoRegistro menu;
     // The zombie template, kept for the test's own zombies by SinZombies.
     engine::TemplateRef plantillaZombie;
 };

@@ -3,45 +3,27 @@
 // countdown shown and clear of the soldiers, the Device one hidden, zombies on the street.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
+#include <string>
+#include <vector>
 
 #include "framework/controls/ControlBotones.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/sdl/SdlPainter.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/games/course_races/032_Comandos/ComandosFixture.h"
+#include "tests/games/support/CapturaFixture.h"
 
 namespace N032_Comandos {
 namespace {
 
-class ComandosSnapshotTest : public ComandosFixture {
+class ComandosSnapshotTest : public testing_support::CapturaFixture<ComandosFixture> {
 protected:
-    void SetUp() override {
-        ComandosFixture::SetUp();
-        engine::RenderSystem::Install();
-        painter = engine::SdlPainter::CreateOffscreen(1280, 720);
-        ASSERT_NE(painter, nullptr);
-        engine::Graphics::SetPainter(painter.get());
-    }
-    void TearDown() override {
-        engine::Graphics::SetPainter(nullptr);
-        ComandosFixture::TearDown();
-    }
-    void Guardar(const std::string& nombre) {
-        const auto carpeta = std::filesystem::path(testing::TempDir()) / "g032_snapshots";
-        std::filesystem::create_directories(carpeta);
-        const auto archivo = carpeta / (nombre + ".png");
-        ASSERT_TRUE(painter->SavePng(archivo.string()));
-        std::cout << "snapshot: " << archivo.string() << "\n";
-    }
+    ComandosSnapshotTest() : CapturaFixture("g032_snapshots") {}
+    using CapturaFixture::Rect;
+    // Where the interface object at this path stands on the screen.
     engine::UiRect Rect(const std::string& ruta) {
         engine::GameObject* go = engine::GameObject::Find(ruta);
         EXPECT_NE(go, nullptr) << ruta;
-        return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::UiRect{};
+        return Rect(go);
     }
     // Every soldier still in play on the screen and under none of these controls.
     void SoldadosVisibles(const std::vector<engine::UiRect>& controles) {
@@ -65,7 +47,6 @@ protected:
         }
         return n;
     }
-    std::unique_ptr<engine::SdlPainter> painter;
 };
 
 TEST_F(ComandosSnapshotTest, DeviceFourHumansAndTwoBotsReadAtAGlance) {
