@@ -39,8 +39,10 @@ namespace {
 constexpr float kTamanoVista = 8;
 // Surface height of the grounds; the gaps stay within ±3.5.
 constexpr float kSuelo = 3.75f;
-// The players' template stands right of the pause button, so the row starts 2.5 from the left edge.
-constexpr float kColumna = 1.5f;
+// The players' template stands well right of the pause button: the row runs from 9 to 13 units inside
+// the left edge, just short of the middle (and of the middle seats), so the first pair, entering at
+// its steady speed, reaches it in under 9 s instead of a dead first quarter of a level.
+constexpr float kColumna = 8;
 constexpr float kRadio = 0.4f;
 constexpr float kAnchoTubo = 1.0f;
 constexpr float kLargoTubo = 12;

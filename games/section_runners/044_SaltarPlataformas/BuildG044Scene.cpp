@@ -22,6 +22,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shell/menus/AgregarMenus.h"
 
 namespace N044_SaltarPlataformas {
 
@@ -145,7 +146,9 @@ GameObject* ConstruirSuelo() {
     Dibujo(tierra, Sprite::Shape(engine::ShapeKind::Rectangle, {3, 2 * kTamanoVista}, Color::FromBytes(120, 84, 52)), "Default");
     Dibujo(*suelo, Sprite::Shape(engine::ShapeKind::Rectangle, {0.3f, 2 * kTamanoVista}, Color::FromBytes(96, 190, 80)), "Default", 1);
     auto* caja = suelo->AddComponent<engine::BoxCollider2D>();
-    caja->SetSize({0.3f, 10});
+    // As tall as the view: a climber dropping off a platform's far end as it slides out to wrap lands
+    // here and is held back into the band, instead of falling past the ground's end.
+    caja->SetSize({0.3f, 2 * kTamanoVista});
     return suelo;
 }
 
@@ -183,6 +186,9 @@ void BuildG044Scene(engine::Scene& scene) {
                      }},
                     {"G044_Caida", [] { return ClipSynth::Sweep(500, 120, 0.5f, engine::Waveform::Triangle, 0.35f); }}},
     });
+    // The leader climbs along the left edge's middle and the players start at the right one's: the
+    // pause button waits in the top wall, between the seat buttons of the corner and the middle.
+    if (base.menu) shell::ColocarBotonPausa(*base.menu, {0.25f, 1});
     ConstruirFondo();
     ConstruirParedes(*base.camara);
 

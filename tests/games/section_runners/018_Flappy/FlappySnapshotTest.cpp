@@ -3,7 +3,10 @@
 // the flappers inside the view and the countdown shown in Single.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/controls/ControlBotones.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -39,6 +42,30 @@ protected:
         }
     }
 };
+
+// A flapper anywhere in his column, from the ground to the ceiling, is under neither the pause button
+// nor a seat button: the edge of his body stays outside each round button.
+TEST_F(FlappySnapshotTest, TheRowStandsClearOfThePauseButtonAndTheSeats) {
+    ConBots(6, 0);
+    StepFrames(2);
+    const engine::Camera& camara = *engine::Camera::main();
+    std::vector<engine::UiRect> controles = {Rect(engine::GameObject::Find("MenuJuegos/BotonPausa"))};
+    const ControlBotones& botones = *Juego().controlBotones;
+    for (int n = 0; n < 6; ++n)
+        controles.push_back(botones.BotonDeAsiento(botones.PosicionBoton(n))->GetComponent<engine::RectTransform>()->screenRect());
+    // Screen pixels of a flapper's radius.
+    const float radio = camara.WorldToScreenPoint({0.4f, 0, 0}).x - camara.WorldToScreenPoint({0, 0, 0}).x;
+    for (int n = 0; n < 6; ++n) {
+        const float x = Jugador(n).transform().position().x;
+        for (float y = -3.35f; y <= 3.36f; y += 0.25f) {
+            const engine::Vector3 p = camara.WorldToScreenPoint({x, y, 0});
+            // The buttons are round.
+            for (const engine::UiRect& r : controles)
+                EXPECT_GT(glm::length(engine::Vector2{p.x, p.y} - r.center()), r.width() / 2 + radio)
+                    << "player " << n << " at " << y;
+        }
+    }
+}
 
 TEST_F(FlappySnapshotTest, DeviceAndSingleReadAtAGlance) {
     ConBots(4, 2);

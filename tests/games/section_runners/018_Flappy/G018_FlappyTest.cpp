@@ -2,6 +2,7 @@
 // countdown with its continue, the Device end and ranking, the difficulty steps and the pipe pairs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,7 +72,20 @@ TEST_F(G018_FlappyTest, TheRowStandsInRandomOrderPointEightApartFromTheLeft) {
     std::sort(ordenadas.begin(), ordenadas.end());
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(ordenadas[size_t(k)] - ordenadas[0], 0.8f * float(k), 1e-4f);
     EXPECT_GT(ordenadas[0], 1.f);
-    EXPECT_LT(ordenadas[5], 0.25f * (juego.bordeDerecho - juego.bordeIzquierdo));
+    EXPECT_LT(ordenadas[5], 0.5f * (juego.bordeDerecho - juego.bordeIzquierdo));
+}
+
+TEST_F(G018_FlappyTest, TheFirstPairReachesTheRowWithinNineSeconds) {
+    G018_Flappy& juego = Single(1);
+    Intocable(0);
+    float frente = -1e9f;
+    for (int n = 0; n < 6; ++n) frente = std::max(frente, Jugador(n).transform().position().x);
+    ASSERT_EQ(juego.tuberiasGO->transform().childCount(), 1);
+    engine::Ref<engine::GameObject> primero = &juego.tuberiasGO->transform().GetChild(0)->gameObject();
+    const float inicio = engine::Time::time();
+    // The pair's pipes are a unit wide and the flappers 0.4 in radius.
+    ASSERT_TRUE(CorrerHasta([&] { return !primero || primero->transform().position().x < frente + 0.9f; }, 12));
+    EXPECT_LT(engine::Time::time() - inicio, 9.f);
 }
 
 TEST_F(G018_FlappyTest, TheSingleCountdownShowsWholeSecondsRoundedUpAndIsWonWhenItReachesZero) {

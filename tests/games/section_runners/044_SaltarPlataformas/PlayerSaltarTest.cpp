@@ -135,11 +135,18 @@ TEST_F(PlayerSaltarTest, APlatformMoreThanTwoBelowTheViewIsRemovedAndARiderIsRel
 }
 
 TEST_F(PlayerSaltarTest, OnTheGroundAPlayerIsHeldWithinFourOfTheMiddle) {
-    Preparar();
-    for (float y : {4.6f, -4.8f}) {
-        Poner(0, {Suelo(), y});
-        StepFrames(3);
-        EXPECT_NEAR(Jugador(0).transform().position().y, y > 0 ? 4.f : -4.f, 0.05f) << y;
+    G044_SaltarPlataformas& juego = Preparar();
+    // On the ground beyond four, and dropping from a platform's far end as it slides out to wrap.
+    struct Caso {
+        float alto, y;
+    };
+    for (const Caso c : {Caso{0, 4.6f}, Caso{0, -4.8f}, Caso{3, 5.5f}, Caso{3, -5.5f}}) {
+        SCOPED_TRACE(c.y);
+        Poner(0, {Suelo() - c.alto, c.y});
+        StepSeconds(c.alto > 0 ? 1.2f : 0.05f);
+        EXPECT_FALSE(juego.arrayMuertos[0]);
+        EXPECT_NEAR(Jugador(0).transform().position().x, Suelo(), 0.1f);
+        EXPECT_NEAR(Jugador(0).transform().position().y, c.y > 0 ? 4.f : -4.f, 0.05f);
     }
 }
 
