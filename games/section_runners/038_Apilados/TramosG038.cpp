@@ -120,16 +120,16 @@ const Disposicion kDisposiciones[12] = {
     {22, [](GameObject& c) { Losa(c, 7, 11, 0, 1); Losa(c, 15, 19, 0, 2); Flor(c, 3, "🌼"); }},
     {22, [](GameObject& c) { CactusOculto(c, 8); Losa(c, 14, 18, 0, 1); Flor(c, 20, "🌷"); }},
     {24, [](GameObject& c) { Losa(c, 8, 11, 2, 3); Losa(c, 16, 20, 0, 2); Dron(c, 21); }},
-    {24, [](GameObject& c) { Losa(c, 5, 9, 0, 3); CactusOculto(c, 14); CactusOculto(c, 19); }},
+    {24, [](GameObject& c) { Losa(c, 4, 8, 0, 3); CactusOculto(c, 15); CactusOculto(c, 20); }},
     {22, [](GameObject& c) { Losa(c, 6, 9, 1, 2); Losa(c, 14, 19, 0, 1); Flor(c, 11, "🌻"); }},
     {24, [](GameObject& c) { Losa(c, 5, 17, 2, 3); Losa(c, 9, 12, 0, 1); }},
     {26, [](GameObject& c) { Losa(c, 4, 8, 0, 1); Losa(c, 8, 12, 0, 2); Losa(c, 12, 16, 0, 3); Flor(c, 21, "🍄"); }},
     {24, [](GameObject& c) { CactusOculto(c, 6); Losa(c, 11, 14, 2, 3); CactusOculto(c, 19); }},
-    {26, [](GameObject& c) { Losa(c, 5, 8, 0, 2); Losa(c, 12, 15, 1, 2); Losa(c, 19, 23, 0, 2); Dron(c, 24); }},
+    {26, [](GameObject& c) { Losa(c, 5, 8, 0, 2); Losa(c, 12, 15, 2, 3); Losa(c, 19, 23, 0, 2); Dron(c, 24); }},
     {26, [](GameObject& c) { Dron(c, 10); Losa(c, 13, 17, 0, 2); Dron(c, 21); }},
-    {26, [](GameObject& c) { Losa(c, 4, 10, 4, 5); Losa(c, 14, 17, 0, 3); CactusOculto(c, 22); }},
+    {26, [](GameObject& c) { Losa(c, 4, 10, 4, 5); Losa(c, 13, 16, 0, 3); CactusOculto(c, 22); }},
     {28, [](GameObject& c) {
-         Losa(c, 4, 7, 0, 1); CactusOculto(c, 11); Losa(c, 15, 18, 2, 3); Losa(c, 21, 25, 0, 3); Dron(c, 26);
+         Losa(c, 3, 6, 0, 1); CactusOculto(c, 10); Losa(c, 16, 19, 2, 3); Losa(c, 21, 25, 0, 3); Dron(c, 26);
      }},
 };
 }  // namespace

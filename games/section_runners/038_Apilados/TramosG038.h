@@ -18,7 +18,7 @@ public:
     static constexpr float kSuperficie = 5.5f;
     static constexpr float kGrosor = 7.f;
     // Height of the hovering gunners over their side's surface.
-    static constexpr float kAlturaDron = 4.5f;
+    static constexpr float kAlturaDron = 5.3f;
 
     // Sections 1 to 12, in the order of the level rows.
     static std::vector<engine::TemplateRef> Plantillas(engine::Scene& escena);

@@ -133,8 +133,8 @@ protected:
             const engine::Transform* padre = c->transform().parent();
             const engine::GameObject* losa = padre ? &padre->gameObject() : nullptr;
             const engine::Collider2D* solido = losa ? losa->GetComponent<engine::Collider2D>() : nullptr;
-            // Over a cactus the column drops onto it as its lowest block goes: one block more.
-            float cima = alto + 1.f;
+            // Over a cactus the column drops onto it as its lowest blocks go: two blocks more.
+            float cima = alto + 2.f;
             if (solido && !solido->isTrigger()) {
                 const engine::Bounds bl = solido->bounds();
                 cima = std::max(Nivel(bl.min().y, s), Nivel(bl.max().y, s)) + 0.05f;
@@ -163,8 +163,8 @@ protected:
             const auto necesaria = AlturaNecesaria(*cabeza, reposo);
             // Never higher than three blocks on the floor: the hovering gunners shoot over that.
             const float ahora = Nivel(cabeza->transform().position().y, cabeza->signo);
-            // Not while falling: a block stacked in the air leaves a gap under the column.
-            const bool cayendo = std::fabs(cabeza->rb->velocity().y) > 0.3f;
+            // Not while falling from high: a block stacked in the air leaves a gap under the column.
+            const bool cayendo = std::fabs(cabeza->rb->velocity().y) > 0.3f && ahora - reposo > 0.6f;
             if (necesaria && reposo < *necesaria - 0.05f && ahora < 3.6f && !cayendo) {
                 Pulsar(k);
                 pulsados[size_t(k)] = true;

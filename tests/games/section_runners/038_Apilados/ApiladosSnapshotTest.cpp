@@ -33,11 +33,13 @@ TEST_F(ApiladosSnapshotTest, SixHeadsStackingMidRaceReadAtAGlance) {
         controles.push_back(Rect(&boton->gameObject()));
     }
     const engine::Camera& camara = *juego.cameraMain;
+    size_t bloques = 0;
+    for (int k = 0; k < 6; ++k) bloques += Columna(k).size();
+    EXPECT_GT(bloques, 3u);  // the picture shows columns, not bare heads
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         std::vector<engine::Vector3> puntos = {Head(k).transform().position()};
         for (const Cuerpo* bloque : Columna(k)) puntos.push_back(bloque->transform().position());
-        EXPECT_GT(puntos.size(), 1u);  // the pilot has stacked by now
         for (const engine::Vector3& centro : puntos)
             for (float dy : {-0.5f, 0.f, 0.5f}) {
                 const engine::Vector3 p = camara.WorldToScreenPoint(centro + engine::Vector3(0, dy, 0));

@@ -37,7 +37,7 @@ TEST_P(NivelesApilados, CarefulHeadsOnBothSidesReachTheGoalAndAllAreRanked) {
     for (int k = 0; k < 6; ++k) EXPECT_TRUE(Columna(k).empty()) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(G038, NivelesApilados, testing::Values(1, 6));
+INSTANTIATE_TEST_SUITE_P(G038, NivelesApilados, testing::Values(1, 6, 7, 12, 22, 33, 40, 46, 50));
 
 }  // namespace
 }  // namespace N038_Apilados
