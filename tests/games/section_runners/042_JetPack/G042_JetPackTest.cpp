@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "games/common/PoolDinamico.h"
 #include "games/common/TramosRunner.h"
+#include "games/section_runners/042_JetPack/Pistolero.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -239,6 +241,76 @@ TEST_F(G042_JetPackTest, DeviceEndsAtTheLastCountWithTheArrivalsAsWinners) {
     juego.Morir(2);
     ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuegoDeviceNiveles"});
     EXPECT_EQ(*menu.ultimosGanadores, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace N042_JetPack
+
+namespace N042_JetPack {
+namespace {
+
+// A gunner or a rocket of the track's own templates, alone on a plain parent at x.
+engine::GameObject& Pieza(G042_JetPack& juego, int plantilla, const char* nombre, float x) {
+    engine::GameObject* tramo = engine::Instantiate(*juego.listaTramos[size_t(plantilla - 1)]);
+    engine::GameObject* pieza = nullptr;
+    for (engine::Transform* hijo : tramo->transform().children())
+        if (!pieza && hijo->gameObject().name == nombre) pieza = &hijo->gameObject();
+    EXPECT_NE(pieza, nullptr);
+    engine::GameObject* padre = engine::GameObject::Create("Padre");
+    pieza->transform().SetParent(&padre->transform(), false);
+    engine::Destroy(tramo);
+    const engine::Vector3 p = pieza->transform().position();
+    pieza->transform().SetPosition({x, p.y, 0});
+    return *pieza;
+}
+
+int BalasActivas(const G042_JetPack& juego) {
+    int n = 0;
+    for (const engine::Transform* hijo : juego.PoolBalas->transform().children()) n += hijo->gameObject().activeSelf();
+    return n;
+}
+
+TEST_F(G042_JetPackTest, AGunnerShootsFromTheFrameAfterHeComesIntoViewEveryOnePointSevenSeconds) {
+    G042_JetPack& juego = Single(1);
+    StepFrames(2);
+    engine::GameObject& tirador = Pieza(juego, 7, "Pistolero", juego.bordeDerechoCamara + 0.5f);
+    StepFrames(2);
+    auto* pistolero = tirador.GetComponent<Pistolero>();
+    EXPECT_FALSE(pistolero->disparando);
+    EXPECT_EQ(BalasActivas(juego), 0);
+    tirador.transform().SetPosition({juego.bordeDerechoCamara - 1, tirador.transform().position().y, 0});
+    StepFrames(1);
+    EXPECT_TRUE(pistolero->disparando);
+    EXPECT_EQ(BalasActivas(juego), 0);
+    StepFrames(1);
+    EXPECT_EQ(BalasActivas(juego), 1);
+    StepFrames(100);  // 1.67 s: not yet
+    EXPECT_EQ(BalasActivas(juego), 1);
+    StepFrames(4);
+    EXPECT_EQ(BalasActivas(juego), 2);
+    // Left behind the view's left edge, he stops.
+    tirador.transform().SetPosition({juego.bordeIzquierdoCamara - 1, tirador.transform().position().y, 0});
+    StepFrames(1);
+    EXPECT_FALSE(pistolero->disparando);
+}
+
+TEST_F(G042_JetPackTest, ARocketWaitsBeyondThirtyThenFliesAndIsSpentWithTheFlyerItKills) {
+    G042_JetPack& juego = Single(1);
+    StepFrames(60);  // he has settled on his floor
+    PlayerJet& jet = Jet(0);
+    engine::GameObject& misil = Pieza(juego, 6, "Cohete", juego.posXMaxJugador + 31);
+    StepFrames(1);
+    Cohete& cohete = *misil.GetComponent<Cohete>();
+    const float x0 = cohete.cohete->transform().position().x;
+    StepFrames(10);
+    EXPECT_NEAR(cohete.cohete->transform().position().x, x0, 1e-4f);  // still waiting
+    // Brought within 30 at the flyer's height, it comes at 6 a second and kills.
+    cohete.cohete->transform().SetPosition({jet.transform().position().x + 6, jet.transform().position().y, 0});
+    StepFrames(30);
+    EXPECT_LT(cohete.cohete->transform().position().x, jet.transform().position().x + 6 - 2.5f);
+    ASSERT_TRUE(CorrerHasta([&] { return jet.finJuego; }, 3));
+    EXPECT_FALSE(misil.activeSelf());
+    EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuRewarded"});
 }
 
 }  // namespace
