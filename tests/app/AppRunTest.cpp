@@ -139,7 +139,9 @@ TEST(AppRun, AScriptedRunWithPlayerZeroHandedToTheBotWinsLevelOneAndSavesIt) {
         if (in) {
             const nlohmann::json saved = nlohmann::json::parse(in);
             won = saved.contains("Juego39");
-            if (won) EXPECT_EQ(saved["Juego39"], "{\"nivelesSingleAcabados\":1}") << "seed " << seeds[i];
+            if (won) {
+                EXPECT_EQ(saved["Juego39"], "{\"nivelesSingleAcabados\":1}") << "seed " << seeds[i];
+            }
         }
         std::filesystem::remove_all(data);
     }

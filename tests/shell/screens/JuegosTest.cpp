@@ -212,7 +212,9 @@ TEST_F(JuegosTest, TilesOfGamesNotBuiltYetSayTheyAreNotAvailable) {
         const bool construido = t->name == "28" || t->name == "36" || t->name == "12";
         GameObject* cinta = &t->transform().GetChild(2)->gameObject();
         EXPECT_EQ(cinta->activeSelf(), !construido) << t->name;
-        if (!construido) EXPECT_NE(TextoDe(cinta).find("NOT AVAILABLE"), std::string::npos);
+        if (!construido) {
+            EXPECT_NE(TextoDe(cinta).find("NOT AVAILABLE"), std::string::npos);
+        }
     }
 }
 
