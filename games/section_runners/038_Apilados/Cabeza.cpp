@@ -100,6 +100,8 @@ void Cabeza::OnCollisionEnter2D(const engine::Collision2D& colision) {
 
 void Cabeza::OnTriggerEnter2D(engine::Collider2D& otro) { Tocar(otro.gameObject()); }
 
+void Cabeza::OnTriggerStay2D(engine::Collider2D& otro) { Tocar(otro.gameObject()); }
+
 void Cabeza::Tocar(const engine::GameObject& otro) {
     if (!Jugando() || finJuego || resucitando || !otro.CompareTag(kTagObstaculo)) return;
     Chocar();

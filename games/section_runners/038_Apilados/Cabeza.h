@@ -28,6 +28,9 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter2D(const engine::Collision2D& colision) override;
     void OnTriggerEnter2D(engine::Collider2D& otro) override;
+    // Still touching a deadly face when the blink after a continue ends (pressed against the block of
+    // ground behind it) kills too, so a head cannot stand stuck there for ever.
+    void OnTriggerStay2D(engine::Collider2D& otro) override;
 
     // Puts a block under the head when there is room above it (always under an obstacle or blinking).
     void Apilar();

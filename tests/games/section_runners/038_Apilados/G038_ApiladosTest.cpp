@@ -146,9 +146,10 @@ TEST_F(G038_ApiladosTest, ASingleHeadThatStacksNothingDiesAndIsOfferedOneContinu
     EXPECT_TRUE(Head(0).resucitando);
     EXPECT_TRUE(juego.jugando);
     EXPECT_NEAR(Head(0).transform().position().y, 0, 1e-3f);
-    // A second death ends the level as lost, without a second offer.
-    Head(0).Chocar();
-    juego.Morir(0);
+    // Blinking it runs through the deadly faces; a head that stacks nothing then dies again (if
+    // pressed against a block of ground, as the blink ends), and the level is lost without a
+    // second offer.
+    ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando; }, 30));
     EXPECT_EQ(menu.llamadas.back(), "AbrirMenuFinJuegoSingle");
     EXPECT_EQ(menu.ultimoMuerto, true);
 }
