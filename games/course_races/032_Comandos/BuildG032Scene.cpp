@@ -6,6 +6,7 @@
 
 #include "games/common/BarraVida.h"
 #include "games/common/PoolDinamico.h"
+#include "framework/controls/ControlBotones.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/course_races/032_Comandos/BalaJugador.h"
 #include "games/course_races/032_Comandos/CapasG032.h"
@@ -186,6 +187,17 @@ engine::Text* ConstruirReloj(engine::Transform& lienzo) {
     return texto;
 }
 
+// The soldiers walk at the view's centre and lag to its right, so the middle seats of both long edges
+// slide along their edge to a spot ahead of them, where they hide street instead of soldiers.
+void ApartarAsientosCentrales(ControlBotones& botones) {
+    constexpr float kAnclaX = 0.3f;
+    for (engine::Transform* asiento : botones.transform().children()) {
+        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || rect->anchorMin.x != 0.5f) continue;
+        rect->anchorMin.x = rect->anchorMax.x = kAnclaX;
+    }
+}
+
 engine::AudioSource* Fuente(GameObject& padre, const char* nombre, const char* clip) {
     auto* fuente = Hijo(padre, nombre).AddComponent<engine::AudioSource>();
     fuente->playOnAwake = false;
@@ -207,6 +219,7 @@ void BuildG032Scene(engine::Scene& scene) {
     auto* juego = controladorGO->AddComponent<G032_Comandos>();
     juego->cameraMain = base.camara;
     juego->controlBotones = base.botones;
+    ApartarAsientosCentrales(*base.botones);
     juego->audioSZombie = Fuente(*controladorGO, "SonidoZombie", nullptr);
     juego->audioSImpacto = Fuente(*controladorGO, "SonidoImpacto", "G032_Impacto");
     for (int k = 0; k < kVocesZombie; ++k) juego->clipsZombies.push_back(engine::AudioClip::Synth(NombreVoz(k)));

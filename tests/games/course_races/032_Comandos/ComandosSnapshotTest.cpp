@@ -61,6 +61,17 @@ TEST_F(ComandosSnapshotTest, DeviceFourHumansAndTwoBotsReadAtAGlance) {
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(botones.BotonDeAsiento(botones.PosicionBoton(k))->gameObject().activeInHierarchy());
 }
 
+TEST_F(ComandosSnapshotTest, SixHumansSoldiersClearOfEverySeatButton) {
+    G032_Comandos& juego = Device(6, 0);
+    StepSeconds(8.f);
+    Guardar("device_6_0");
+    ASSERT_TRUE(juego.jugando);
+    std::vector<engine::UiRect> controles{Rect("MenuJuegos/BotonPausa")};
+    const ControlBotones& botones = *juego.controlBotones;
+    for (int k = 0; k < 6; ++k) controles.push_back(Rect(&botones.BotonDeAsiento(botones.PosicionBoton(k))->gameObject()));
+    SoldadosVisibles(controles);
+}
+
 TEST_F(ComandosSnapshotTest, SingleCountdownAndSoldiersReadAtAGlance) {
     G032_Comandos& juego = Single(3);
     StepSeconds(6.f);
