@@ -5,11 +5,13 @@
 #include <memory>
 #include <utility>
 
+#include "platform/render/Graphics.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/Share.h"
 #include "platform/services/Url.h"
+#include "tests/support/RecordingPainter.h"
 
 namespace {
 using namespace engine;
@@ -56,4 +58,17 @@ TEST(ScopedProviderTest, AScopedNullSwitchesAServiceOffOnlyForTheScope) {
     }
     EXPECT_TRUE(Url::Open("https://example.org"));
     Url::ResetProvider();
+}
+
+TEST(ScopedProviderTest, TheScopedPainterSeamPutsThePainterBeforeItBack) {
+    testing_support::RecordingPainter window, offscreen;
+    Graphics::SetPainter(&window);
+    {
+        ScopedRestore drawing = Graphics::UsePainter(&offscreen);
+        EXPECT_EQ(Graphics::painter(), &offscreen);
+        ScopedRestore none = Graphics::UsePainter(nullptr);
+        EXPECT_EQ(Graphics::painter(), nullptr);
+    }
+    EXPECT_EQ(Graphics::painter(), &window);
+    Graphics::SetPainter(nullptr);
 }
