@@ -125,7 +125,7 @@ const Disposicion kDisposiciones[12] = {
     {24, [](GameObject& c) { Losa(c, 5, 17, 2, 3); Losa(c, 9, 12, 0, 1); }},
     {26, [](GameObject& c) { Losa(c, 4, 8, 0, 1); Losa(c, 8, 12, 0, 2); Losa(c, 12, 16, 0, 3); Flor(c, 21, "🍄"); }},
     {24, [](GameObject& c) { CactusOculto(c, 6); Losa(c, 11, 14, 2, 3); CactusOculto(c, 19); }},
-    {26, [](GameObject& c) { Losa(c, 5, 8, 0, 2); Losa(c, 12, 15, 2, 3); Losa(c, 19, 23, 0, 2); Dron(c, 24); }},
+    {26, [](GameObject& c) { Losa(c, 5, 8, 0, 2); Losa(c, 12, 15, 3, 4); Losa(c, 19, 23, 0, 2); Dron(c, 24); }},
     {26, [](GameObject& c) { Dron(c, 10); Losa(c, 13, 17, 0, 2); Dron(c, 21); }},
     {26, [](GameObject& c) { Losa(c, 4, 10, 4, 5); Losa(c, 13, 16, 0, 3); CactusOculto(c, 22); }},
     {28, [](GameObject& c) {

@@ -58,6 +58,18 @@ protected:
         Cargar("G038_Apilados");
         return Juego();
     }
+    // A Device race of the first level whose row is replaced, before the first section is laid, by
+    // `fila`: one template on its own, upright and turned over.
+    G038_Apilados& DeviceConFila(int jugadores, const std::vector<int>& fila) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::device;
+        globales.numeroJugadores = jugadores;
+        globales.nivelDevice = 1;
+        engine::SceneManager::LoadSceneNow("G038_Apilados");
+        Juego().dicNiveles[1] = fila;
+        StepFrames(1);
+        return Juego();
+    }
     G038_Apilados& Juego() { return *G038_Apilados::instance; }
     Cabeza& Head(int k) { return *static_cast<Cabeza*>(Juego().Jugador(k)); }
 

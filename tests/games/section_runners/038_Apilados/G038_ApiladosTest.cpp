@@ -39,6 +39,24 @@ TEST_P(NivelesApilados, CarefulHeadsOnBothSidesReachTheGoalAndAllAreRanked) {
 
 INSTANTIATE_TEST_SUITE_P(G038, NivelesApilados, testing::Values(1, 6, 7, 12, 22, 33, 40, 46, 50));
 
+// Every section template on its own, upright and then turned over, cleared by careful heads on
+// both sides.
+class TramosApilados : public ApiladosFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(TramosApilados, CarefulHeadsOnBothSidesClearTheSectionBothWaysUp) {
+    G038_Apilados& juego = DeviceConFila(6, {GetParam(), -GetParam()});
+    const bool acabado = CorrerHasta(
+        [&] {
+            Pilotar();
+            return !menu.llamadas.empty();
+        },
+        60);
+    ASSERT_TRUE(acabado);
+    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(G038, TramosApilados, testing::Range(1, 13));
+
 }  // namespace
 }  // namespace N038_Apilados
 
