@@ -25,6 +25,8 @@ struct InputState {
     std::map<std::string, float> axisOverrides;
     bool mouseIsTouch = true;
     Vector2 mouse{0, 0};
+    Vector2 pendingScroll{0, 0};
+    Vector2 scroll{0, 0};
 };
 
 InputState& State() {
@@ -114,6 +116,8 @@ void Input::SetAxis(const std::string& name, float value) {
 void Input::ClearAxisOverride(const std::string& name) { State().axisOverrides.erase(name); }
 void Input::SetMouseIsTouch(bool value) { State().mouseIsTouch = value; }
 void Input::MouseMove(Vector2 position) { State().mouse = position; }
+void Input::MouseScroll(Vector2 steps) { State().pendingScroll += steps; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
 
 void Input::BeginFrame() {
     auto& state = State();
@@ -191,6 +195,9 @@ void Input::BeginFrame() {
         (pressed ? state.down : state.up)[i] = true;
     }
     state.pendingKeys = std::move(laterKeys);
+
+    state.scroll = state.pendingScroll;
+    state.pendingScroll = {0, 0};
 }
 
 void Input::Reset() { State() = InputState(); }

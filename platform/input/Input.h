@@ -45,6 +45,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // Wheel steps of this frame: y > 0 away from the player (scroll up), x > 0 to the right.
+    static Vector2 mouseScrollDelta();
 
     // Injection, used by the window, tests and scripts. Positions are screen pixels, y up.
     static void FingerDown(int fingerId, Vector2 position);
@@ -59,6 +61,7 @@ public:
     // The mouse acts as finger 0 with its left button; real touches turn this off.
     static void SetMouseIsTouch(bool value);
     static void MouseMove(Vector2 position);
+    static void MouseScroll(Vector2 steps);
 
     // Called once at the start of every frame: applies the injected events of the last frame.
     static void BeginFrame();

@@ -253,6 +253,12 @@ bool SdlWindow::PumpEvents() {
             case SDL_MOUSEBUTTONUP:
                 HandleMouse(event);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                Input::MouseScroll({flip * event.wheel.preciseX, flip * event.wheel.preciseY});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:

@@ -67,6 +67,7 @@ void EventSystem::BeginFrame() {
         itemsStale_ = true;
         for (auto& [id, finger] : fingers_) finger.seen = false;
         for (const Touch& touch : Input::touches()) Route(touch);
+        if (Input::mouseScrollDelta() != Vector2(0, 0)) RouteScroll();
         // Fingers Input no longer reports: those that ended last frame, or vanished without an end.
         for (auto it = fingers_.begin(); it != fingers_.end();) {
             if (it->second.seen) {
@@ -120,6 +121,21 @@ void EventSystem::Route(const Touch& touch) {
             Cancel(finger);
             break;
     }
+}
+
+void EventSystem::RouteScroll() {
+    if (itemsStale_) {
+        items_ = UiTree::Collect();
+        itemsStale_ = false;
+    }
+    GameObject* taker = FindTaker<IScrollHandler>(UiTree::Raycast(items_, Input::mousePosition()));
+    if (!taker) return;
+    PointerEventData data;
+    data.position = Input::mousePosition();
+    data.scrollDelta = Input::mouseScrollDelta();
+    data.pointerCurrentRaycast = taker;
+    itemsStale_ = true;
+    Send<IScrollHandler>(taker, "OnScroll", [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::UpdateHover(Finger& finger, GameObject* hit) {

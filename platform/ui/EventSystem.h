@@ -53,6 +53,8 @@ private:
     void Move(Finger& finger);
     void Release(Finger& finger, GameObject* hit, bool canceled);
     void Cancel(Finger& finger);
+    // Sends this frame's wheel steps to the scroll view under the mouse.
+    void RouteScroll();
 
     std::map<int, Finger> fingers_;
     Ref<GameObject> selected_;

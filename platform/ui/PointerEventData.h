@@ -12,6 +12,8 @@ struct PointerEventData {
     Vector2 position{0, 0};
     // Movement since the last frame, in screen pixels.
     Vector2 delta{0, 0};
+    // Mouse-wheel steps of this frame (scroll events only).
+    Vector2 scrollDelta{0, 0};
     // Where the finger went down.
     Vector2 pressPosition{0, 0};
     // The topmost widget under the finger now, the one that took the press, the one being dragged.

@@ -63,4 +63,11 @@ public:
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel turned over the widget (or one of its children).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine

@@ -106,6 +106,18 @@ void ScrollRect::KeepContentInside() {
     if (horizontal) ClampAxis(kX);
 }
 
+void ScrollRect::OnScroll(const PointerEventData& eventData) {
+    if (dragging_) return;  // the finger holding the content wins
+    // Wheel up shows what lies above: the content moves down under the window (and right for left).
+    Vector2 delta{0, 0};
+    if (vertical) delta.y = -eventData.scrollDelta.y * scrollSensitivity;
+    if (horizontal) delta.x = -eventData.scrollDelta.x * scrollSensitivity;
+    if (!vertical && horizontal && eventData.scrollDelta.x == 0) delta.x = eventData.scrollDelta.y * scrollSensitivity;
+    if (delta == Vector2(0, 0)) return;
+    MoveContent(delta);
+    KeepContentInside();
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     RectTransform* target = content.Get();
     if (!target || dragging_) return;

@@ -7,13 +7,19 @@
 
 namespace engine {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     bool horizontal = false;
     bool vertical = true;
     // Children outside the window are neither painted nor tappable.
     bool clipContent = true;
+    // How far one mouse-wheel step moves the content, in the window's own units.
+    float scrollSensitivity = 120.f;
 
     // 1 shows the top of the content, 0 its bottom; content no taller than the window reads 1.
     float verticalNormalizedPosition() const;
@@ -29,6 +35,7 @@ public:
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
+    void OnScroll(const PointerEventData& eventData) override;
     void OnDisable() override;
 
 private:

@@ -125,3 +125,26 @@ TEST_F(ScrollRectTest, ContentShorterThanTheWindowStaysAtTheTop) {
     Up(0, {500, 400});
     EXPECT_NEAR(contentTop(), 600, 1e-2f);
 }
+
+// The mouse wheel over the view moves the content a step at a time, within its edges; elsewhere nothing.
+TEST_F(ScrollRectTest, MouseWheelOverTheViewScrollsWithinTheEdges) {
+    struct Case {
+        Vector2 mouse;
+        float steps, top;
+    } cases[] = {
+        {{500, 400}, -1, 600 + 120},  // wheel towards the player shows what lies below
+        {{500, 400}, -10, 1200},      // held at the bottom
+        {{500, 400}, 2, 1200 - 240},
+        {{100, 100}, -1, 1200 - 240},  // not over the view
+        {{500, 400}, 50, 600},         // held at the top
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        Input::MouseMove(c.mouse);
+        Input::MouseScroll({0, c.steps});
+        StepFrames(1);
+        EXPECT_NEAR(contentTop(), c.top, 1e-2f);
+    }
+    StepFrames(1);  // a step is used once
+    EXPECT_NEAR(contentTop(), 600, 1e-2f);
+}
