@@ -2,7 +2,7 @@
 
 #include "games/common/BGScroll.h"
 #include "games/common/Bala.h"
-#include "games/common/Nube.h"
+#include "games/common/EscenaRunner.h"
 #include "games/common/PoolDinamico.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
@@ -79,21 +79,6 @@ void ConstruirBala(GameObject& raiz) {
     raiz.AddComponent<Comun::Bala>()->velocidad = 2;
 }
 
-void ConstruirNube(GameObject& raiz) {
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sortingLayerName = "Fondo-5";
-    dibujo->color = Color(1, 1, 1, 0.9f);
-    raiz.AddComponent<Comun::Nube>();
-}
-
-Comun::PoolDinamico* Pool(const char* nombre, engine::TemplateRef plantilla, int tamano) {
-    GameObject* go = GameObject::Create(nombre);
-    auto* pool = go->AddComponent<Comun::PoolDinamico>();
-    pool->prefabElementoPool = std::move(plantilla);
-    pool->sizePool = tamano;
-    return pool;
-}
-
 // Far hills that loop behind the track.
 void ConstruirFondo() {
     GameObject* fondo = GameObject::Create("Fondo");
@@ -131,17 +116,9 @@ void BuildG041Scene(engine::Scene& scene) {
     juego->cameraMain = base.camara;
     juego->controlBotones = base.botones;
 
-    GameObject* tramos = GameObject::Create("Tramos");
-    GameObject* inicio = GameObject::Create("Tramo00", &tramos->transform());
-    TramosG041::ConstruirInicio(*inicio);
-    juego->tramosGO = tramos;
-    juego->listaTramos = TramosG041::Plantillas(scene);
-    juego->tramoFinalGO = TramosG041::PlantillaFinal(scene);
-    juego->jugadoresGO = GameObject::Create("Jugadores");
+    Comun::MontarPista<TramosG041>(*juego, scene);
     juego->prefabJugador = scene.AddTemplate("PlayerBola", ConstruirBola);
 
-    juego->PoolBalas = Pool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 6);
-    juego->PoolNubes = Pool("PoolNubes", scene.AddTemplate("Nube", ConstruirNube), 8);
-    juego->spriteNubes = {Sprite::Emoji("☁️", 2.6f), Sprite::Emoji("☁️", 1.8f), Sprite::Emoji("⛅", 2.2f),
-                          Sprite::Emoji("🌥️", 2.4f)};
+    juego->PoolBalas = Comun::CrearPool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 6);
+    Comun::MontarNubes(*juego, scene, {2.6f, 1.8f, 2.2f, 2.4f});
 }
