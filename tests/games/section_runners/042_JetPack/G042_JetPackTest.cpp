@@ -37,6 +37,24 @@ TEST_P(NivelesJetPack, CarefulFlyersFromBothSidesReachTheGoal) {
 
 INSTANTIATE_TEST_SUITE_P(G042, NivelesJetPack, testing::Values(1, 2, 3, 5, 9, 11));
 
+// Section templates on their own, upright and then turned over, flown through by careful flyers
+// from both sides.
+class TramosJetPack : public JetPackFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(TramosJetPack, CarefulFlyersFromBothSidesClearTheSectionBothWaysUp) {
+    G042_JetPack& juego = DeviceConFila(6, {GetParam(), -GetParam()});
+    const bool acabado = CorrerHasta(
+        [&] {
+            Pilotar();
+            return !menu.llamadas.empty();
+        },
+        90);
+    ASSERT_TRUE(acabado);
+    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(G042, TramosJetPack, testing::Values(1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 17, 19, 20));
+
 }  // namespace
 }  // namespace N042_JetPack
 

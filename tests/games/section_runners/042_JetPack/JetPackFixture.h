@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "framework/catalog/MenuFinJuego.h"
@@ -17,6 +18,7 @@
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "games/section_runners/042_JetPack/Cohete.h"
 #include "games/section_runners/042_JetPack/G042_JetPack.h"
+#include "games/section_runners/042_JetPack/Pistolero.h"
 #include "games/section_runners/042_JetPack/PlayerJet.h"
 #include "games/section_runners/042_JetPack/TramoGenerico.h"
 #include "games/section_runners/042_JetPack/TramosG042.h"
@@ -55,6 +57,18 @@ protected:
         globales.numeroJugadores = jugadores;
         globales.nivelDevice = nivel;
         return Abrir();
+    }
+    // A Device race of the first level whose row is replaced, before the first section is laid, by
+    // `fila`: one template on its own, upright and turned over.
+    G042_JetPack& DeviceConFila(int jugadores, const std::vector<int>& fila) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::device;
+        globales.numeroJugadores = jugadores;
+        globales.nivelDevice = 1;
+        engine::SceneManager::LoadSceneNow("G042_JetPack");
+        Juego().dicNiveles[1] = fila;
+        StepFrames(1);
+        return Juego();
     }
     G042_JetPack& Abrir() {
         Cargar("G042_JetPack");
@@ -118,6 +132,11 @@ protected:
                 bajo = std::min(a.y, z.y) - my, alto = std::max(a.y, z.y) + my;
                 izquierda = std::min(a.x, z.x) - mx, derecha = std::max(a.x, z.x) + mx;
             }
+            if (c->gameObject().GetComponent<Pistolero>()) {
+                // Keep well clear of a gunner's muzzle: a bullet just fired gives no time to dodge.
+                if (b.center.y < 0) alto += 2.2f;
+                else bajo -= 2.2f;
+            }
             if (derecha < p.x - 0.6f) continue;
             if (cohete) {
                 if (izquierda < p.x + 14) ocupado.push_back({bajo - 0.6f, alto + 0.6f});
@@ -126,22 +145,38 @@ protected:
             if (izquierda > p.x + 5) continue;
             fijas.push_back({std::max(izquierda, p.x), bajo - 0.6f, alto + 0.6f});
         }
-        // Only the nearest row of fixed things: the next ones are met after it.
-        float primera = 1e9f;
+        // The nearest row of fixed things picks the gap; the row after it, read ahead as a player
+        // would, picks where in that gap to wait, so a wall just past the first finds him ready.
+        float primera = 1e9f, segunda = 1e9f;
         for (const Zona& z : fijas) primera = std::min(primera, z.izquierda);
         for (const Zona& z : fijas)
+            if (z.izquierda > primera + 1.2f) segunda = std::min(segunda, z.izquierda);
+        std::vector<std::pair<float, float>> siguiente = ocupado;  // bullets and rockets weigh on both
+        for (const Zona& z : fijas) {
             if (z.izquierda <= primera + 1.2f) ocupado.push_back({z.bajo, z.alto});
+            else if (z.izquierda <= segunda + 1.2f) siguiente.push_back({z.bajo, z.alto});
+        }
+        const auto hueco = HuecoCercano(ocupado, p.y);
+        if (!hueco) return p.y;
+        const auto [a, b] = *hueco;
+        float deseado = p.y;
+        if (segunda < 1e9f)
+            if (const auto despues = HuecoCercano(siguiente, std::clamp(p.y, a, b)))
+                deseado = std::clamp(p.y, despues->first + 0.3f, std::max(despues->first + 0.3f, despues->second - 0.3f));
+        return (b - a) > 1.f ? std::clamp(deseado, a + 0.3f, b - 0.3f) : (a + b) / 2;
+    }
+    // The free gap between the occupied stretches nearest to height y, within the band.
+    static std::optional<std::pair<float, float>> HuecoCercano(std::vector<std::pair<float, float>> ocupado, float y) {
         const float suelo = -TramosG042::kSuperficie + 0.5f, techo = TramosG042::kSuperficie - 0.5f;
         std::sort(ocupado.begin(), ocupado.end());
-        // The free gaps between the occupied stretches, the nearest middle wins.
-        float mejor = p.y, distancia = 1e9f;
-        float desde = suelo;
+        std::optional<std::pair<float, float>> mejor;
+        float distancia = 1e9f, desde = suelo;
         auto considerar = [&](float a, float b) {
             if (b - a < 0.05f) return;
-            const float medio = std::clamp(p.y, a, b);
-            if (std::fabs(medio - p.y) < distancia) {
-                distancia = std::fabs(medio - p.y);
-                mejor = (b - a) > 1.f ? std::clamp(medio, a + 0.3f, b - 0.3f) : (a + b) / 2;
+            const float d = std::fabs(std::clamp(y, a, b) - y);
+            if (d < distancia) {
+                distancia = d;
+                mejor = std::pair{a, b};
             }
         };
         for (const auto& [a, b] : ocupado) {
