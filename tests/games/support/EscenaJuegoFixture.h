@@ -4,15 +4,21 @@
 // and run until something happens. A game's fixture extends it and says where its running game is.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/catalog/MenuFinJuego.h"
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
+#include "framework/standings/ElementoPosicion.h"
+#include "framework/standings/Posiciones.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "shell/menus/MenuJuegos.h"
 #include "tests/framework/support/GlobalesFixture.h"
 
 namespace testing_support {
@@ -73,6 +79,40 @@ protected:
             StepFrames(1);
         }
         return condicion();
+    }
+
+    // The game's final ranking, and its players in order.
+    const Posiciones& Tabla() { return VariablesGlobales::instance->posicionesFinales[TJuego::kJuegoID]; }
+    std::vector<int> Orden() {
+        std::vector<int> orden;
+        for (const ElementoPosicion& e : Tabla().listaPosiciones) orden.push_back(e.jugador);
+        return orden;
+    }
+
+    // Runs the game twice, each time as a fresh program (clocks, frame count and generator from the
+    // start, the seed given), and checks the shell's headless end line: it holds the entry, a place
+    // for each of the players and is the same both times. abrir opens the game; correr plays it out.
+    void ComprobarLineaHeadless(uint64_t semilla, const std::string& entrada, int puestos,
+                                const std::function<TJuego&()>& abrir, const std::function<void(TJuego&)>& correr) {
+        std::vector<std::string> lineas;
+        for (int vez = 0; vez < 2; ++vez) {
+            this->TearDown();
+            this->SetUp();
+            MenuFinJuego::Establecer(nullptr);
+            shell::MenuJuegos::SetHeadlessReport(true, true);
+            engine::Random::InitState(semilla);
+            TJuego& juego = abrir();
+            testing::internal::CaptureStdout();
+            correr(juego);
+            lineas.push_back(testing::internal::GetCapturedStdout());
+        }
+        shell::MenuJuegos::SetHeadlessReport(false, false);
+        EXPECT_NE(lineas[0].find("\"entry\":\"" + entrada), std::string::npos) << lineas[0];
+        size_t enLinea = 0;
+        for (size_t at = lineas[0].find("\"player\""); at != std::string::npos; at = lineas[0].find("\"player\"", at + 1))
+            enLinea++;
+        EXPECT_EQ(enLinea, size_t(puestos)) << lineas[0];
+        EXPECT_EQ(lineas[0], lineas[1]);
     }
 
     MenuFinJuegoRegistro menu;

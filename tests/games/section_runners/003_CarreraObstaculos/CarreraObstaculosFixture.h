@@ -35,12 +35,6 @@ protected:
     engine::Vector3 Posicion(int k) { return Jugador(k).transform().position(); }
     float Angulo(int k) { return Jugador(k).transform().eulerAngles().z; }
     engine::Camera& Camara() { return *engine::Camera::main(); }
-    const Posiciones& Tabla() { return VariablesGlobales::instance->posicionesFinales[G003_CarreraObstaculos::kJuegoID]; }
-    std::vector<int> Orden() {
-        std::vector<int> orden;
-        for (const ElementoPosicion& e : Tabla().listaPosiciones) orden.push_back(e.jugador);
-        return orden;
-    }
     bool JoystickVisible(int k) {
         const engine::Joystick* palanca = Juego().controlJoystick->JoystickDeJugador(k);
         return palanca && palanca->gameObject().activeInHierarchy();

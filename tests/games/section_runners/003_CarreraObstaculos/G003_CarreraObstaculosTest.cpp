@@ -343,29 +343,15 @@ TEST_F(G003_CarreraObstaculosTest, TheGroundLoopsUnderTheViewAndLogsEachJump) {
 // The headless report: the shell's end menu writes one line with every player, the same for the same
 // seed. Two players run and two stand, so the race ends by elimination.
 TEST_F(G003_CarreraObstaculosTest, AHeadlessRaceEndsWithTheSameLineForTheSameSeed) {
-    std::vector<std::string> lineas;
-    for (int vez = 0; vez < 2; ++vez) {
-        // Each run as a fresh program: clocks, frame count and generator from the start.
-        TearDown();
-        SetUp();
-        MenuFinJuego::Establecer(nullptr);
-        shell::MenuJuegos::SetHeadlessReport(true, true);
-        engine::Random::InitState(3);
-        G003_CarreraObstaculos& juego = Device(4);
-        testing::internal::CaptureStdout();
-        Empujar(0, {1, 0.2f});
-        Empujar(2, {1, -0.2f});
-        StepFrames(150);
-        Empujar(2, {0, 0});
-        CorrerHasta([&] { return !juego.jugando; }, 30);
-        lineas.push_back(testing::internal::GetCapturedStdout());
-    }
-    shell::MenuJuegos::SetHeadlessReport(false, false);
-    EXPECT_NE(lineas[0].find("\"entry\":\"AbrirMenuJuegoFinJuego\""), std::string::npos) << lineas[0];
-    size_t puestos = 0;
-    for (size_t at = lineas[0].find("\"player\""); at != std::string::npos; at = lineas[0].find("\"player\"", at + 1)) puestos++;
-    EXPECT_EQ(puestos, 4u) << lineas[0];
-    EXPECT_EQ(lineas[0], lineas[1]);
+    ComprobarLineaHeadless(
+        3, "AbrirMenuJuegoFinJuego\"", 4, [&]() -> G003_CarreraObstaculos& { return Device(4); },
+        [&](G003_CarreraObstaculos& juego) {
+            Empujar(0, {1, 0.2f});
+            Empujar(2, {1, -0.2f});
+            StepFrames(150);
+            Empujar(2, {0, 0});
+            CorrerHasta([&] { return !juego.jugando; }, 30);
+        });
 }
 
 }  // namespace

@@ -16,15 +16,7 @@
 namespace N018_Flappy {
 namespace {
 
-class G018_FlappyTest : public FlappyFixture {
-protected:
-    const Posiciones& Tabla() { return VariablesGlobales::instance->posicionesFinales[18]; }
-    std::vector<int> Orden() {
-        std::vector<int> orden;
-        for (const ElementoPosicion& e : Tabla().listaPosiciones) orden.push_back(e.jugador);
-        return orden;
-    }
-};
+class G018_FlappyTest : public FlappyFixture {};
 
 TEST_F(G018_FlappyTest, ASingleLevelSetsTheTimeThePipeIntervalAndTheGap) {
     struct Caso {
@@ -298,25 +290,11 @@ TEST_F(G018_FlappyTest, AHeadlessGameInEachModeEndsWithTheSameLineForTheSameSeed
     };
     for (const Caso caso : {Caso{false, "AbrirMenuJuegoFinJuego", 3}, Caso{true, "AbrirMenuRewarded", 0}}) {
         SCOPED_TRACE(caso.entrada);
-        std::vector<std::string> lineas;
-        for (int vez = 0; vez < 2; ++vez) {
-            TearDown();
-            SetUp();
-            MenuFinJuego::Establecer(nullptr);
-            shell::MenuJuegos::SetHeadlessReport(true, true);
-            engine::Random::InitState(18);
-            G018_Flappy& juego = caso.single ? Single(1) : ConBots(3, 3);
-            testing::internal::CaptureStdout();
-            CorrerHasta([&] { return engine::Time::timeScale() == 0 || (!juego.jugando); }, 60.f);
-            lineas.push_back(testing::internal::GetCapturedStdout());
-        }
-        shell::MenuJuegos::SetHeadlessReport(false, false);
-        EXPECT_NE(lineas[0].find(std::string("\"entry\":\"") + caso.entrada), std::string::npos) << lineas[0];
-        size_t puestos = 0;
-        for (size_t at = lineas[0].find("\"player\""); at != std::string::npos; at = lineas[0].find("\"player\"", at + 1))
-            puestos++;
-        EXPECT_EQ(puestos, size_t(caso.puestos)) << lineas[0];
-        EXPECT_EQ(lineas[0], lineas[1]);
+        ComprobarLineaHeadless(
+            18, caso.entrada, caso.puestos, [&]() -> G018_Flappy& { return caso.single ? Single(1) : ConBots(3, 3); },
+            [&](G018_Flappy& juego) {
+                CorrerHasta([&] { return engine::Time::timeScale() == 0 || (!juego.jugando); }, 60.f);
+            });
     }
 }
 

@@ -106,31 +106,16 @@ TEST_F(G041_BolaSaltarinaTest, AHeadlessRaceInEachModeEndsWithTheSameLineForTheS
     };
     for (const Caso caso : {Caso{false, "AbrirMenuJuegoFinJuegoDeviceNiveles", 6}, Caso{true, "AbrirMenuFinJuegoSingle(false)", 0}}) {
         SCOPED_TRACE(caso.entrada);
-        std::vector<std::string> lineas;
-        for (int vez = 0; vez < 2; ++vez) {
-            // Each run as a fresh program: clocks, frame count and generator from the start.
-            TearDown();
-            SetUp();
-            MenuFinJuego::Establecer(nullptr);
-            shell::MenuJuegos::SetHeadlessReport(true, true);
-            engine::Random::InitState(41);
-            G041_BolaSaltarina& juego = caso.single ? Single(1) : Device(6);
-            testing::internal::CaptureStdout();
-            CorrerHasta(
-                [&] {
-                    Pilotar();
-                    return !juego.jugando;
-                },
-                90.f);
-            lineas.push_back(testing::internal::GetCapturedStdout());
-        }
-        shell::MenuJuegos::SetHeadlessReport(false, false);
-        EXPECT_NE(lineas[0].find(std::string("\"entry\":\"") + caso.entrada), std::string::npos) << lineas[0];
-        size_t puestos = 0;
-        for (size_t at = lineas[0].find("\"player\""); at != std::string::npos; at = lineas[0].find("\"player\"", at + 1))
-            puestos++;
-        EXPECT_EQ(puestos, size_t(caso.puestos)) << lineas[0];
-        EXPECT_EQ(lineas[0], lineas[1]);
+        ComprobarLineaHeadless(
+            41, caso.entrada, caso.puestos, [&]() -> G041_BolaSaltarina& { return caso.single ? Single(1) : Device(6); },
+            [&](G041_BolaSaltarina& juego) {
+                CorrerHasta(
+                    [&] {
+                        Pilotar();
+                        return !juego.jugando;
+                    },
+                    90.f);
+            });
     }
 }
 

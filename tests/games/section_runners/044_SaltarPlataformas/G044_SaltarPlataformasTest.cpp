@@ -18,15 +18,7 @@
 namespace N044_SaltarPlataformas {
 namespace {
 
-class G044_SaltarPlataformasTest : public SaltarFixture {
-protected:
-    const Posiciones& Tabla() { return VariablesGlobales::instance->posicionesFinales[44]; }
-    std::vector<int> Orden() {
-        std::vector<int> orden;
-        for (const ElementoPosicion& e : Tabla().listaPosiciones) orden.push_back(e.jugador);
-        return orden;
-    }
-};
+class G044_SaltarPlataformasTest : public SaltarFixture {};
 
 TEST_F(G044_SaltarPlataformasTest, TheLevelSetsTheGoalTheEnemyPeriodThePlatformWeightsAndSidewaysGravity) {
     struct Caso {
@@ -233,25 +225,9 @@ TEST_F(G044_SaltarPlataformasTest, AHeadlessGameInEachModeEndsWithTheSameLineFor
     };
     for (const Caso caso : {Caso{false, "AbrirMenuJuegoFinJuegoDeviceNiveles", 3}, Caso{true, "AbrirMenuRewarded", 0}}) {
         SCOPED_TRACE(caso.entrada);
-        std::vector<std::string> lineas;
-        for (int vez = 0; vez < 2; ++vez) {
-            TearDown();
-            SetUp();
-            MenuFinJuego::Establecer(nullptr);
-            shell::MenuJuegos::SetHeadlessReport(true, true);
-            engine::Random::InitState(44);
-            G044_SaltarPlataformas& juego = caso.single ? Single(1) : Device(3);
-            testing::internal::CaptureStdout();
-            CorrerHasta([&] { return !juego.jugando; }, 120.f);
-            lineas.push_back(testing::internal::GetCapturedStdout());
-        }
-        shell::MenuJuegos::SetHeadlessReport(false, false);
-        EXPECT_NE(lineas[0].find(std::string("\"entry\":\"") + caso.entrada), std::string::npos) << lineas[0];
-        size_t puestos = 0;
-        for (size_t at = lineas[0].find("\"player\""); at != std::string::npos; at = lineas[0].find("\"player\"", at + 1))
-            puestos++;
-        EXPECT_EQ(puestos, size_t(caso.puestos)) << lineas[0];
-        EXPECT_EQ(lineas[0], lineas[1]);
+        ComprobarLineaHeadless(
+            44, caso.entrada, caso.puestos, [&]() -> G044_SaltarPlataformas& { return caso.single ? Single(1) : Device(3); },
+            [&](G044_SaltarPlataformas& juego) { CorrerHasta([&] { return !juego.jugando; }, 120.f); });
     }
 }
 
