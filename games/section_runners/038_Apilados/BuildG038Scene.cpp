@@ -2,7 +2,7 @@
 
 #include "games/common/BGScroll.h"
 #include "games/common/Bala.h"
-#include "games/common/Nube.h"
+#include "games/common/EscenaRunner.h"
 #include "games/common/PoolDinamico.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/038_Apilados/Cabeza.h"
@@ -91,21 +91,6 @@ void ConstruirBala(GameObject& raiz) {
     raiz.AddComponent<Comun::Bala>()->velocidad = 2;
 }
 
-void ConstruirNube(GameObject& raiz) {
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sortingLayerName = "Fondo-5";
-    dibujo->color = Color(1, 1, 1, 0.9f);
-    raiz.AddComponent<Comun::Nube>();
-}
-
-Comun::PoolDinamico* Pool(const char* nombre, engine::TemplateRef plantilla, int tamano) {
-    GameObject* go = GameObject::Create(nombre);
-    auto* pool = go->AddComponent<Comun::PoolDinamico>();
-    pool->prefabElementoPool = std::move(plantilla);
-    pool->sizePool = tamano;
-    return pool;
-}
-
 // Far hills that loop behind the track, on both sides.
 void ConstruirFondo() {
     GameObject* fondo = GameObject::Create("Fondo");
@@ -143,19 +128,12 @@ void BuildG038Scene(engine::Scene& scene) {
     juego->cameraMain = base.camara;
     juego->controlBotones = base.botones;
 
-    GameObject* tramos = GameObject::Create("Tramos");
-    TramosG038::ConstruirInicio(*GameObject::Create("Tramo00", &tramos->transform()));
-    juego->tramosGO = tramos;
-    juego->listaTramos = TramosG038::Plantillas(scene);
-    juego->tramoFinalGO = TramosG038::PlantillaFinal(scene);
-    juego->jugadoresGO = GameObject::Create("Jugadores");
+    Comun::MontarPista<TramosG038>(*juego, scene);
     juego->prefabJugador = scene.AddTemplate("Cabeza", ConstruirCabeza);
 
-    Comun::PoolDinamico* cuerpos = Pool("Cuerpos", scene.AddTemplate("Cuerpo", ConstruirCuerpo), 24);
+    Comun::PoolDinamico* cuerpos = Comun::CrearPool("Cuerpos", scene.AddTemplate("Cuerpo", ConstruirCuerpo), 24);
     juego->poolCuerpos = cuerpos;
     juego->cuerposGO = &cuerpos->gameObject();
-    juego->PoolBalas = Pool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 12);
-    juego->PoolNubes = Pool("PoolNubes", scene.AddTemplate("Nube", ConstruirNube), 8);
-    juego->spriteNubes = {Sprite::Emoji("☁️", 3.2f), Sprite::Emoji("☁️", 2.2f), Sprite::Emoji("⛅", 2.8f),
-                          Sprite::Emoji("🌥️", 3.f)};
+    juego->PoolBalas = Comun::CrearPool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 12);
+    Comun::MontarNubes(*juego, scene, {3.2f, 2.2f, 2.8f, 3.f});
 }

@@ -1,6 +1,7 @@
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 
 #include "games/common/BGScroll.h"
+#include "games/common/EscenaRunner.h"
 #include "games/common/PoolDinamico.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/042_JetPack/Bala.h"
@@ -128,17 +129,8 @@ void BuildG042Scene(engine::Scene& scene) {
     juego->cameraMain = base.camara;
     juego->controlBotones = base.botones;
 
-    GameObject* tramos = GameObject::Create("Tramos");
-    TramosG042::ConstruirInicio(*GameObject::Create("Tramo00", &tramos->transform()));
-    juego->tramosGO = tramos;
-    juego->listaTramos = TramosG042::Plantillas(scene);
-    juego->tramoFinalGO = TramosG042::PlantillaFinal(scene);
-    juego->jugadoresGO = GameObject::Create("Jugadores");
+    Comun::MontarPista<TramosG042>(*juego, scene);
     juego->prefabJugador = scene.AddTemplate("PlayerJet", ConstruirJugador);
 
-    GameObject* balas = GameObject::Create("PoolBalas");
-    auto* pool = balas->AddComponent<Comun::PoolDinamico>();
-    pool->prefabElementoPool = scene.AddTemplate("Bala", ConstruirBala);
-    pool->sizePool = 10;
-    juego->PoolBalas = pool;
+    juego->PoolBalas = Comun::CrearPool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 10);
 }
