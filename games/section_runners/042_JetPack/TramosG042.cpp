@@ -150,7 +150,7 @@ const Disposicion kDisposiciones[22] = {
      }},
     {18, [](GameObject& t) { Misil(t, 6, -3); Misil(t, 11, 0); Misil(t, 16, 3); Muro(t, 2, -kS, -3); }},
     {14, [](GameObject& t) { Muro(t, 4, -kS, 0); Muro(t, 10, 0, kS); }},
-    {14, [](GameObject& t) { Aspa(t, 5, 0, 4, "120"); Tirador(t, 11); }},
+    {14, [](GameObject& t) { Aspa(t, 5, -1.5f, 3, "60"); Tirador(t, 11); }},
     {14, [](GameObject& t) {
          Oscilador(t, false, {3, 0}, {1, 1.5f}, "1,2,-2,2");
          Oscilador(t, false, {7, 0}, {1, 1.5f}, "1,2,-2,2");
@@ -160,7 +160,7 @@ const Disposicion kDisposiciones[22] = {
     {16, [](GameObject& t) {
          Aspa(t, 4, -2.5f, 2.5f, "90");
          Aspa(t, 9, 2.5f, 2.5f, "-90");
-         Oscilador(t, true, {12, 0}, {0.8f, 1.5f}, "0.5,1,11,14");
+         Oscilador(t, true, {12, 2.5f}, {0.8f, 1.5f}, "0.5,1,11,14");
      }},
     {16, [](GameObject& t) { Tirador(t, 4); Oscilador(t, false, {8, 0}, {1, 2}, "1,2,-1.5,1.5"); Misil(t, 13, 0); }},
 };
