@@ -68,6 +68,15 @@ protected:
         Cargar(escena_.c_str());
         return Juego();
     }
+    // Opens the game in a mode for n humans with bots beside them, at a Single level.
+    TJuego& Abrir(TipoJugar modo, int humanos, int bots, int nivel = 1) {
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = modo;
+        globales.numeroJugadores = humanos;
+        globales.numeroBots = bots;
+        globales.nivelSingle = nivel;
+        return Abrir();
+    }
 
     void Pulsar(int asiento) { EXPECT_EQ(EntradaAsientos::Pulsar(asiento), ""); }
     void Soltar(int asiento) { EXPECT_EQ(EntradaAsientos::Soltar(asiento), ""); }

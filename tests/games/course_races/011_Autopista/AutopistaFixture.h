@@ -35,14 +35,6 @@ protected:
         engine::UiSystem::Install();
     }
 
-    G011_Autopista& Abrir(TipoJugar modo, int humanos, int bots, int nivel = 1) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = modo;
-        globales.numeroJugadores = humanos;
-        globales.numeroBots = bots;
-        globales.nivelSingle = nivel;
-        return EscenaJuegoFixture::Abrir();
-    }
     G011_Autopista& Single(int bots, int nivel = 1) { return Abrir(TipoJugar::single, 1, bots, nivel); }
     G011_Autopista& Device(int humanos, int bots) { return Abrir(TipoJugar::device, humanos, bots); }
     G011_Autopista& Juego() override { return *G011_Autopista::instance; }

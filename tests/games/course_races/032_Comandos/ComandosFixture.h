@@ -33,14 +33,6 @@ protected:
         engine::UiSystem::Install();
     }
 
-    G032_Comandos& Abrir(TipoJugar modo, int humanos, int bots, int nivel = 1) {
-        VariablesGlobales& globales = Arrancar();
-        globales.tipoJugar = modo;
-        globales.numeroJugadores = humanos;
-        globales.numeroBots = bots;
-        globales.nivelSingle = nivel;
-        return EscenaJuegoFixture::Abrir();
-    }
     G032_Comandos& Single(int nivel = 1) { return Abrir(TipoJugar::single, 1, 0, nivel); }
     G032_Comandos& Device(int humanos, int bots) { return Abrir(TipoJugar::device, humanos, bots); }
     G032_Comandos& Juego() override { return *G032_Comandos::instance; }
