@@ -16,14 +16,10 @@ void Tramo01::Start() {
 }
 
 void Tramo01::ColocarObstaculos() {
-    if (!obstaculosGO) return;
-    for (engine::Transform* hijo : obstaculosGO->transform().children()) {
-        engine::Vector3 p = hijo->localPosition();
+    RecolocarObstaculos([](engine::Transform&, engine::Vector3& p) {
         p.x += engine::Random::Range(0.f, 0.5f);
         p.y += engine::Random::Range(0.f, 0.5f);
-        hijo->SetLocalPosition(p);
-        GiroAleatorio(*hijo);
-    }
+    });
 }
 
 }  // namespace N032_Comandos

@@ -16,13 +16,7 @@ void Tramo03::Start() {
 }
 
 void Tramo03::ColocarObstaculos() {
-    if (!obstaculosGO) return;
-    for (engine::Transform* hijo : obstaculosGO->transform().children()) {
-        engine::Vector3 p = hijo->localPosition();
-        p.y = engine::Random::Range(-3.f, 3.f);
-        hijo->SetLocalPosition(p);
-        GiroAleatorio(*hijo);
-    }
+    RecolocarObstaculos([](engine::Transform&, engine::Vector3& p) { p.y = engine::Random::Range(-3.f, 3.f); });
 }
 
 }  // namespace N032_Comandos

@@ -20,13 +20,9 @@ void Tramo05::Start() {
 }
 
 void Tramo05::ColocarObstaculos() {
-    if (!obstaculosGO) return;
-    for (engine::Transform* hijo : obstaculosGO->transform().children()) {
-        engine::Vector3 p = hijo->localPosition();
-        p.y = hijo->position().y > 0 ? Random::Range(2.f, 3.f) : Random::Range(-3.f, -2.f);
-        hijo->SetLocalPosition(p);
-        GiroAleatorio(*hijo);
-    }
+    RecolocarObstaculos([](engine::Transform& hijo, engine::Vector3& p) {
+        p.y = hijo.position().y > 0 ? Random::Range(2.f, 3.f) : Random::Range(-3.f, -2.f);
+    });
 }
 
 void Tramo05::Update() {

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 namespace N032_Comandos {
 
@@ -41,6 +42,18 @@ public:
     void MantenerBarriles() const;
     // A rotation about z by a random angle in [0, 360].
     static void GiroAleatorio(engine::Transform& t);
+    // Moves every obstacle of the section by the section's own rule, mover(obstacle, its local
+    // position to change), then turns it at random.
+    template <class Mover>
+    void RecolocarObstaculos(Mover mover) {
+        if (!obstaculosGO) return;
+        for (engine::Transform* hijo : obstaculosGO->transform().children()) {
+            engine::Vector3 p = hijo->localPosition();
+            mover(*hijo, p);
+            hijo->SetLocalPosition(p);
+            GiroAleatorio(*hijo);
+        }
+    }
 
 protected:
     // Measures the section where the game placed it.
