@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/common/BarraVida.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/PoolDinamico.h"
 #include "framework/controls/ControlBotones.h"
 #include "games/common/PreambuloEscena.h"
@@ -70,11 +71,7 @@ std::vector<Comun::Sonido> Sonidos() {
     return sonidos;
 }
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 donde = {0, 0}) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({donde.x, donde.y, 0});
-    return *go;
-}
+using Comun::Hijo;
 
 engine::SpriteRenderer& Dibujo(GameObject& go, Sprite sprite, const char* orden, int encima = 0) {
     auto* dibujo = go.AddComponent<engine::SpriteRenderer>();

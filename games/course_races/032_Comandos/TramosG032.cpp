@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "games/common/PiezasEscena.h"
 #include "games/course_races/032_Comandos/Barril.h"
 #include "games/course_races/032_Comandos/CapasG032.h"
 #include "games/course_races/032_Comandos/Tramo00.h"
@@ -45,11 +46,7 @@ const Color kAcera = Color::FromBytes(150, 146, 138);
 const Color kCesped = Color::FromBytes(84, 150, 70);
 const Color kRaya = Color(1, 1, 1, 0.55f);
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 donde = {0, 0}) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({donde.x, donde.y, 0});
-    return *go;
-}
+using Comun::Hijo;
 
 engine::SpriteRenderer& Dibujo(GameObject& go, Sprite sprite, const char* orden, int encima = 0) {
     auto* dibujo = go.AddComponent<engine::SpriteRenderer>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/controls/ControlBotones.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/018_Flappy/BGScrollCamaraFija.h"
 #include "games/section_runners/018_Flappy/G018_Flappy.h"
@@ -59,19 +60,8 @@ engine::ClipSynth::Samples Golpe() {
     return muestras;
 }
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 donde) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({donde.x, donde.y, 0});
-    return *go;
-}
-
-engine::SpriteRenderer* Dibujo(GameObject& go, Sprite sprite, const char* capa, int orden = 0) {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = std::move(sprite);
-    dibujo->sortingLayerName = capa;
-    dibujo->sortingOrder = orden;
-    return dibujo;
-}
+using Comun::Dibujo;
+using Comun::Hijo;
 
 Sprite Cuerpo(Vector2 tamano, Color color = Color::white()) {
     return Sprite::Shape(engine::ShapeKind::Circle, tamano, color);

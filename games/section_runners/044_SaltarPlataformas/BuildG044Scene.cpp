@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/common/BGScroll.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/044_SaltarPlataformas/Enemigo.h"
 #include "games/section_runners/044_SaltarPlataformas/G044_SaltarPlataformas.h"
@@ -44,19 +45,8 @@ const Color kCielo = Color::FromBytes(40, 46, 92);
 
 int Capa(const char* nombre) { return engine::Layers::NameToLayer(nombre); }
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 donde) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({donde.x, donde.y, 0});
-    return *go;
-}
-
-engine::SpriteRenderer* Dibujo(GameObject& go, Sprite sprite, const char* capa, int orden = 0) {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = std::move(sprite);
-    dibujo->sortingLayerName = capa;
-    dibujo->sortingOrder = orden;
-    return dibujo;
-}
+using Comun::Dibujo;
+using Comun::Hijo;
 
 // The climber: his face turned so that its top points up the climb (-x), a ring in his colour.
 void ConstruirJugador(GameObject& raiz) {

@@ -1,0 +1,30 @@
+#pragma once
+// Two small steps every scene builder takes again and again: a child placed in its parent, and a
+// sprite drawn on an object in a sorting layer.
+#include <string>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Comun {
+
+// A new child of padre at a local position.
+inline engine::GameObject& Hijo(engine::GameObject& padre, const std::string& nombre, engine::Vector2 donde = {0, 0}) {
+    engine::GameObject* go = engine::GameObject::Create(nombre, &padre.transform());
+    go->transform().SetLocalPosition({donde.x, donde.y, 0});
+    return *go;
+}
+
+// Draws a sprite on go, in a sorting layer and at an order within it.
+inline engine::SpriteRenderer* Dibujo(engine::GameObject& go, engine::Sprite sprite, const char* capa, int orden = 0) {
+    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
+    dibujo->sprite = std::move(sprite);
+    dibujo->sortingLayerName = capa;
+    dibujo->sortingOrder = orden;
+    return dibujo;
+}
+
+}  // namespace Comun
