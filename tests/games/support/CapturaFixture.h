@@ -7,8 +7,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlPainter.h"
@@ -48,6 +50,20 @@ protected:
     // Where an interface object stands on the screen; empty for none.
     static engine::UiRect Rect(engine::GameObject* go) {
         return go ? go->GetComponent<engine::RectTransform>()->screenRect() : engine::UiRect{};
+    }
+
+    // Checks that a world point, and the points alto above and below it, land on the screen and
+    // clear of every control.
+    static void EnPantallaYLibre(const engine::Camera& camara, const engine::Vector3& centro, float alto,
+                                 const std::vector<engine::UiRect>& controles) {
+        for (float dy : {-alto, 0.f, alto}) {
+            const engine::Vector3 p = camara.WorldToScreenPoint(centro + engine::Vector3(0, dy, 0));
+            EXPECT_GT(p.x, 0.f);
+            EXPECT_LT(p.x, float(kAncho));
+            EXPECT_GT(p.y, 0.f);
+            EXPECT_LT(p.y, float(kAlto));
+            for (const engine::UiRect& r : controles) EXPECT_FALSE(r.Contains({p.x, p.y}));
+        }
     }
 
     std::unique_ptr<engine::SdlPainter> painter;

@@ -40,15 +40,7 @@ TEST_F(ApiladosSnapshotTest, SixHeadsStackingMidRaceReadAtAGlance) {
         SCOPED_TRACE(k);
         std::vector<engine::Vector3> puntos = {Head(k).transform().position()};
         for (const Cuerpo* bloque : Columna(k)) puntos.push_back(bloque->transform().position());
-        for (const engine::Vector3& centro : puntos)
-            for (float dy : {-0.5f, 0.f, 0.5f}) {
-                const engine::Vector3 p = camara.WorldToScreenPoint(centro + engine::Vector3(0, dy, 0));
-                EXPECT_GT(p.x, 0.f);
-                EXPECT_LT(p.x, 1280.f);
-                EXPECT_GT(p.y, 0.f);
-                EXPECT_LT(p.y, 720.f);
-                for (const engine::UiRect& r : controles) EXPECT_FALSE(r.Contains({p.x, p.y}));
-            }
+        for (const engine::Vector3& centro : puntos) EnPantallaYLibre(camara, centro, 0.5f, controles);
     }
 }
 

@@ -38,14 +38,7 @@ TEST_F(BolaSnapshotTest, SixBallsMidRaceReadAtAGlance) {
         SCOPED_TRACE(k);
         const engine::Vector3 centro = Bola(k).transform().position();
         // The ball's top and bottom as well as its centre.
-        for (float dy : {-0.5f, 0.f, 0.5f}) {
-            const engine::Vector3 p = camara.WorldToScreenPoint(centro + engine::Vector3(0, dy, 0));
-            EXPECT_GT(p.x, 0.f);
-            EXPECT_LT(p.x, 1280.f);
-            EXPECT_GT(p.y, 0.f);
-            EXPECT_LT(p.y, 720.f);
-            for (const engine::UiRect& r : controles) EXPECT_FALSE(r.Contains({p.x, p.y}));
-        }
+        EnPantallaYLibre(camara, centro, 0.5f, controles);
     }
 }
 

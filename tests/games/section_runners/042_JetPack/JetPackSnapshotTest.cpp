@@ -36,14 +36,7 @@ TEST_F(JetPackSnapshotTest, SixFlyersMidRaceReadAtAGlance) {
         SCOPED_TRACE(k);
         ASSERT_FALSE(Jet(k).finJuego);
         const engine::Vector3 centro = Jet(k).transform().position();
-        for (float dy : {-0.45f, 0.f, 0.45f}) {
-            const engine::Vector3 p = camara.WorldToScreenPoint(centro + engine::Vector3(0, dy, 0));
-            EXPECT_GT(p.x, 0.f);
-            EXPECT_LT(p.x, 1280.f);
-            EXPECT_GT(p.y, 0.f);
-            EXPECT_LT(p.y, 720.f);
-            for (const engine::UiRect& r : controles) EXPECT_FALSE(r.Contains({p.x, p.y}));
-        }
+        EnPantallaYLibre(camara, centro, 0.45f, controles);
     }
 }
 
