@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/common/Cactus.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/Pistolero.h"
 #include "games/common/TramosRunner.h"
 #include "games/section_runners/038_Apilados/Cabeza.h"
@@ -33,11 +34,7 @@ constexpr float kHolgura = 0.05f;
 // World height on the floor side of a point this far above the floor.
 float Y(float altura) { return -TramosG038::kSuperficie + altura; }
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 posicion) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({posicion.x, posicion.y, 0});
-    return *go;
-}
+using Comun::Hijo;
 
 engine::SpriteRenderer& Pintar(GameObject& go, const Sprite& sprite, int orden) {
     auto* dibujo = go.AddComponent<engine::SpriteRenderer>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/common/PiezasEscena.h"
 #include "games/common/TramosRunner.h"
 #include "games/section_runners/042_JetPack/Cohete.h"
 #include "games/section_runners/042_JetPack/Pistolero.h"
@@ -29,11 +30,7 @@ const Color kNaranja = Color::FromBytes(250, 150, 40);
 constexpr float kZonaTramos = -200;
 constexpr float kS = TramosG042::kSuperficie;
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 posicion) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({posicion.x, posicion.y, 0});
-    return *go;
-}
+using Comun::Hijo;
 
 engine::SpriteRenderer& Pintar(GameObject& go, const Sprite& sprite, int orden) {
     auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
