@@ -9,7 +9,9 @@
 #include "framework/standings/Posiciones.h"
 #include "games/common/PoolDinamico.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Text.h"
+#include "shell/menus/MenuJuegos.h"
 #include "tests/games/course_races/032_Comandos/ComandosFixture.h"
 
 namespace N032_Comandos {
@@ -231,6 +233,39 @@ TEST_F(G032_ComandosTest, TallyAddsEveryHitAndSkipsUnknownPlayers) {
     juego.SubirPuntuacion(7, 5);
     juego.SubirPuntuacion(-1, 5);
     EXPECT_EQ(juego.puntuaciones, (std::vector<int>{0, 6}));
+}
+
+TEST_F(G032_ComandosTest, AHeadlessRaceInEachModeEndsWithTheSameLineForTheSameSeed) {
+    struct Caso {
+        TipoJugar modo;
+        int humanos, bots;
+        const char* entrada;
+        int puestos;
+    };
+    for (const Caso c : {Caso{TipoJugar::device, 3, 2, "AbrirMenuJuegoFinJuego", 3},
+                         Caso{TipoJugar::single, 1, 0, "AbrirMenuFinJuegoSingle(false)", 0}}) {
+        SCOPED_TRACE(c.entrada);
+        std::vector<std::string> lineas;
+        for (int vez = 0; vez < 2; ++vez) {
+            // Each run as a fresh program: clocks, frame count and generator from the start.
+            TearDown();
+            SetUp();
+            MenuFinJuego::Establecer(nullptr);
+            shell::MenuJuegos::SetHeadlessReport(true, true);
+            engine::Random::InitState(32);
+            G032_Comandos& juego = Abrir(c.modo, c.humanos, c.bots);
+            testing::internal::CaptureStdout();
+            CorrerHasta([&] { return !juego.jugando; }, 150.f);
+            lineas.push_back(testing::internal::GetCapturedStdout());
+        }
+        shell::MenuJuegos::SetHeadlessReport(false, false);
+        EXPECT_NE(lineas[0].find(std::string("\"entry\":\"") + c.entrada), std::string::npos) << lineas[0];
+        size_t puestos = 0;
+        for (size_t at = lineas[0].find("\"player\""); at != std::string::npos; at = lineas[0].find("\"player\"", at + 1))
+            puestos++;
+        EXPECT_EQ(puestos, size_t(c.puestos)) << lineas[0];
+        EXPECT_EQ(lineas[0], lineas[1]);
+    }
 }
 
 }  // namespace
