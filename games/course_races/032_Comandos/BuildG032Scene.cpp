@@ -10,6 +10,7 @@
 #include "framework/controls/ControlBotones.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/course_races/032_Comandos/BalaJugador.h"
+#include "games/course_races/032_Comandos/BarraErguida.h"
 #include "games/course_races/032_Comandos/CapasG032.h"
 #include "games/course_races/032_Comandos/Enemigo.h"
 #include "games/course_races/032_Comandos/G032_Comandos.h"
@@ -87,6 +88,8 @@ Comun::BarraVida& Barra(GameObject& duenio, float alto) {
     GameObject& barra = Hijo(duenio, "BarraVida", {0, alto});
     Dibujo(fondo, Sprite::Shape(engine::ShapeKind::Rectangle, {0.82f, 0.14f}, Color(0, 0, 0, 0.55f)), kOrdenBarras);
     Dibujo(barra, Sprite::Shape(engine::ShapeKind::Rectangle, {0.06f, 0.1f}, Color::white()), kOrdenBarras, 1);
+    fondo.AddComponent<BarraErguida>()->alto = alto;
+    barra.AddComponent<BarraErguida>()->alto = alto;
     return *barra.AddComponent<Comun::BarraVida>();
 }
 

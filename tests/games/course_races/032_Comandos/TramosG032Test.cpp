@@ -157,6 +157,40 @@ TEST_F(TramosG032Test, PickupsLandAtWholeHeightsWithinTheSectionAndATurnReverses
     EXPECT_LT(activos, 3 * total / 4);
 }
 
+TEST_F(TramosG032Test, ObstacleRulesOfRubbleSkipsAndTheCrossing) {
+    Parado();
+    for (int k = 0; k < 4; ++k) {
+        // Rubble: nudged up to half a unit from the template's place.
+        const engine::Transform& escombros = Tramo("Tramo01", -60.f - 30.f * float(k)).GetComponent<TramoComandos>()->obstaculosGO->transform();
+        const float plantilla[][2] = {{-8.5f, 2.f}, {-6.5f, -2.6f}, {-2.5f, 0.4f}, {2.5f, -1.4f}, {6.5f, 2.6f}, {8.5f, -0.6f}};
+        ASSERT_EQ(escombros.childCount(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const engine::Vector3 p = escombros.GetChild(i)->localPosition();
+            EXPECT_GE(p.x - plantilla[i][0], -1e-4f);
+            EXPECT_LE(p.x - plantilla[i][0], 0.5f + 1e-4f);
+            EXPECT_GE(p.y - plantilla[i][1], -1e-4f);
+            EXPECT_LE(p.y - plantilla[i][1], 0.5f + 1e-4f);
+        }
+        // Skips: anywhere across, x as laid out.
+        const engine::Transform& contenedores = Tramo("Tramo03", -200.f - 30.f * float(k)).GetComponent<TramoComandos>()->obstaculosGO->transform();
+        const float xs[] = {-8.f, -3.f, 3.f, 8.f};
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector3 p = contenedores.GetChild(i)->localPosition();
+            EXPECT_FLOAT_EQ(p.x, xs[i]);
+            EXPECT_LE(std::fabs(p.y), 3.f);
+        }
+        // The crossing's posts go to the kerb on their own side.
+        const engine::Transform& postes = Tramo("Tramo05", -340.f - 30.f * float(k)).GetComponent<TramoComandos>()->obstaculosGO->transform();
+        for (engine::Transform* poste : postes.children()) {
+            const float y = poste->localPosition().y;
+            EXPECT_GE(std::fabs(y), 2.f);
+            EXPECT_LE(std::fabs(y), 3.f);
+        }
+        EXPECT_GT(postes.GetChild(0)->localPosition().y, 0.f);
+        EXPECT_LT(postes.GetChild(2)->localPosition().y, 0.f);
+    }
+}
+
 TEST_F(TramosG032Test, FuelDepotAndCrossingKeepEveryBarrelAtAWholeHeight) {
     Parado();
     for (const char* nombre : {"Tramo08", "Tramo05"}) {
