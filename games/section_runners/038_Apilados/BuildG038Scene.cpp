@@ -81,34 +81,18 @@ void ConstruirCuerpo(GameObject& raiz) {
 }
 
 void ConstruirBala(GameObject& raiz) {
-    raiz.tag = Cabeza::kTagObstaculo;
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.45f, 0.45f}, Color::FromBytes(40, 40, 48));
-    dibujo->sortingOrder = 8;
-    auto* zona = raiz.AddComponent<engine::CircleCollider2D>();
-    zona->SetRadius(0.18f);
-    zona->SetIsTrigger(true);
+    Comun::PintarBala(raiz, Cabeza::kTagObstaculo, 0.45f, Color::FromBytes(40, 40, 48), 8, 0.18f);
     raiz.AddComponent<Comun::Bala>()->velocidad = 2;
 }
 
 // Far hills that loop behind the track, on both sides.
 void ConstruirFondo() {
-    GameObject* fondo = GameObject::Create("Fondo");
-    GameObject* colinas = GameObject::Create("Colinas", &fondo->transform());
-    auto* dibujo = colinas->AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {48, 11}, Color::FromBytes(190, 230, 250));
-    dibujo->sortingLayerName = "Fondo-9";
-    const float cumbres[][3] = {{-18, 2.f, 10}, {-6, 3.f, 13}, {6, 1.6f, 9}, {17, 2.6f, 11}};
-    for (int s : {1, -1})
-        for (const auto& c : cumbres) {
-            GameObject* colina = GameObject::Create("Colina", &colinas->transform());
-            colina->transform().SetLocalPosition({c[0] * float(s), float(s) * (-5.5f + c[1] / 2), 0});
-            auto* monte = colina->AddComponent<engine::SpriteRenderer>();
-            monte->sprite = Sprite::Shape(engine::ShapeKind::Triangle, {c[2], c[1] + 2.4f}, Color::FromBytes(146, 204, 156));
-            monte->flipY = s < 0;
-            monte->sortingLayerName = "Fondo-8";
-        }
-    fondo->AddComponent<Comun::BGScroll>();
+    Comun::MontarColinas({.banda = {48, 11},
+                          .bruma = Color::FromBytes(190, 230, 250),
+                          .monte = Color::FromBytes(146, 204, 156),
+                          .baseY = -5.5f,
+                          .cumbres = {{-18, 2.f, 10}, {-6, 3.f, 13}, {6, 1.6f, 9}, {17, 2.6f, 11}},
+                          .ambosLados = true});
 }
 }  // namespace
 

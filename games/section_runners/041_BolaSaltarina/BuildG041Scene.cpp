@@ -69,32 +69,17 @@ void ConstruirBola(GameObject& raiz) {
 }
 
 void ConstruirBala(GameObject& raiz) {
-    raiz.tag = PlayerBola::kTagObstaculo;
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.5f, 0.5f}, Color::FromBytes(60, 30, 30));
-    dibujo->sortingOrder = 6;
-    auto* zona = raiz.AddComponent<engine::CircleCollider2D>();
-    zona->SetRadius(0.22f);
-    zona->SetIsTrigger(true);
+    Comun::PintarBala(raiz, PlayerBola::kTagObstaculo, 0.5f, Color::FromBytes(60, 30, 30), 6, 0.22f);
     raiz.AddComponent<Comun::Bala>()->velocidad = 2;
 }
 
 // Far hills that loop behind the track.
 void ConstruirFondo() {
-    GameObject* fondo = GameObject::Create("Fondo");
-    GameObject* colinas = GameObject::Create("Colinas", &fondo->transform());
-    auto* dibujo = colinas->AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {34, 7}, Color::FromBytes(186, 228, 250));
-    dibujo->sortingLayerName = "Fondo-9";
-    const float cumbres[][3] = {{-12, 1.4f, 8}, {-3, 2.4f, 11}, {6, 1.2f, 7}, {13, 2.f, 8}};
-    for (const auto& c : cumbres) {
-        GameObject* colina = GameObject::Create("Colina", &colinas->transform());
-        colina->transform().SetLocalPosition({c[0], -3.5f + c[1] / 2, 0});
-        auto* monte = colina->AddComponent<engine::SpriteRenderer>();
-        monte->sprite = Sprite::Shape(engine::ShapeKind::Triangle, {c[2], c[1] + 2.4f}, Color::FromBytes(140, 200, 150));
-        monte->sortingLayerName = "Fondo-8";
-    }
-    fondo->AddComponent<Comun::BGScroll>();
+    Comun::MontarColinas({.banda = {34, 7},
+                          .bruma = Color::FromBytes(186, 228, 250),
+                          .monte = Color::FromBytes(140, 200, 150),
+                          .baseY = -3.5f,
+                          .cumbres = {{-12, 1.4f, 8}, {-3, 2.4f, 11}, {6, 1.2f, 7}, {13, 2.f, 8}}});
 }
 }  // namespace
 

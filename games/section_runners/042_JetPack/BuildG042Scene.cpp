@@ -84,13 +84,7 @@ void ConstruirJugador(GameObject& raiz) {
 }
 
 void ConstruirBala(GameObject& raiz) {
-    raiz.tag = PlayerJet::kTagObstaculo;
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.4f, 0.4f}, Color::FromBytes(255, 220, 90));
-    dibujo->sortingOrder = 8;
-    auto* zona = raiz.AddComponent<engine::CircleCollider2D>();
-    zona->SetRadius(0.18f);
-    zona->SetIsTrigger(true);
+    Comun::PintarBala(raiz, PlayerJet::kTagObstaculo, 0.4f, Color::FromBytes(255, 220, 90), 8, 0.18f);
     raiz.AddComponent<Bala>();
 }
 
