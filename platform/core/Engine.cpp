@@ -19,11 +19,14 @@ struct EngineState {
     // Every object, oldest first; a destroyed object leaves a null until the gaps are closed.
     std::vector<std::unique_ptr<GameObject>> objects;
     bool objectsHaveGaps = false;
+    // The first gap: the list is closed from there on (shots and effects are made last, so usually near the end).
+    size_t firstGap = 0;
     // One list per per-frame hook (FixedUpdate, Update, LateUpdate) of the started components whose class
     // overrides it, in registration order; a destroyed component leaves a null until the end of the frame.
     // A component that never started costs the frame loop nothing.
     std::vector<HookEntry> hookLists[3];
     bool hookListsHaveGaps = false;
+    size_t hookFirstGap[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<Ref<Component>> pendingAwake;
     // Components ready for Start (awake, enabled, on an active object), oldest registration first; one that
     // is not ready waits outside the list until it is enabled.
@@ -90,8 +93,9 @@ void Engine::CloseObjectGaps() {
     auto& state = State();
     if (!state.objectsHaveGaps) return;
     auto& objects = state.objects;
-    objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->engineIndex_ = i;
+    const auto from = objects.begin() + std::ptrdiff_t(std::min(state.firstGap, objects.size()));
+    objects.erase(std::remove(from, objects.end(), nullptr), objects.end());
+    for (size_t i = state.firstGap; i < objects.size(); ++i) objects[i]->engineIndex_ = i;
     state.objectsHaveGaps = false;
 }
 
@@ -317,6 +321,7 @@ void Engine::Unlist(Component* component) {
         if (entry != list.end() && entry->component == component) {
             entry->component = nullptr;
             state.hookListsHaveGaps = true;
+            state.hookFirstGap[h] = std::min(state.hookFirstGap[h], size_t(entry - list.begin()));
         }
     }
 }
@@ -354,6 +359,8 @@ void Engine::DestroyNow(GameObject* object) {
               [](const GameObject* a, const GameObject* b) { return a->engineIndex_ < b->engineIndex_; });
     std::vector<std::unique_ptr<GameObject>> freed;
     freed.reserve(subtree.size());
+    if (!state.objectsHaveGaps || subtree.front()->engineIndex_ < state.firstGap)
+        state.firstGap = subtree.front()->engineIndex_;
     for (GameObject* o : subtree) freed.push_back(std::move(state.objects[o->engineIndex_]));
     state.objectsHaveGaps = true;
     freed.clear();
@@ -397,7 +404,11 @@ void Engine::FlushDestroys() {
     CloseObjectGaps();
     if (state.hookListsHaveGaps) {
         for (size_t h = 0; h < 3; ++h) {
-            std::erase_if(state.hookLists[h], [](const HookEntry& entry) { return entry.component == nullptr; });
+            auto& list = state.hookLists[h];
+            const auto from = list.begin() + std::ptrdiff_t(std::min(state.hookFirstGap[h], list.size()));
+            list.erase(std::remove_if(from, list.end(), [](const HookEntry& entry) { return !entry.component; }),
+                       list.end());
+            state.hookFirstGap[h] = SIZE_MAX;
         }
         state.hookListsHaveGaps = false;
     }
