@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -347,15 +349,14 @@ void SdlWindow::EndFrame() {
     const double frequency = double(SDL_GetPerformanceFrequency());
     if (frameLog_ && frameStart_ != 0) std::fprintf(frameLog_, "%.3f\n", double(now - frameStart_) * 1000.0 / frequency);
     if (renderer_ || !vsync_) return;
-    // No display to wait for: hold the frame rate at 60 a second instead of spinning.
-    const uint64_t frame = uint64_t(frequency / 60.0);
-    if (lastPaced_ != 0 && now - lastPaced_ < frame) {
-        const uint64_t waitMs = (frame - (now - lastPaced_)) * 1000 / uint64_t(frequency);
-        if (waitMs > 0) SDL_Delay(Uint32(waitMs));
-    }
+    // No display to wait for: hold the frame rate at 60 a second instead of spinning. Counted signed, as a
+    // frame may end a little before the time it was paced to.
+    const int64_t frame = int64_t(frequency / 60.0);
+    const int64_t since = lastPaced_ != 0 ? int64_t(now - lastPaced_) : frame;
+    if (since < frame) std::this_thread::sleep_for(std::chrono::duration<double>(double(frame - since) / frequency));
     const uint64_t after = SDL_GetPerformanceCounter();
     // Late frames do not try to catch up.
-    lastPaced_ = (lastPaced_ != 0 && after - lastPaced_ < 2 * frame) ? lastPaced_ + frame : after;
+    lastPaced_ = (lastPaced_ != 0 && int64_t(after - lastPaced_) < 2 * frame) ? lastPaced_ + uint64_t(frame) : after;
 }
 
 }  // namespace engine
