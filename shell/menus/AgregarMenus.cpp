@@ -9,7 +9,7 @@
 #include "shell/menus/FilasPosiciones.h"
 #include "shell/menus/MenuJuegos.h"
 #include "shell/ui/DisposicionAdaptable.h"
-#include "shell/ui/RejillaCentrada.h"
+#include "shell/ui/BotoneraLibre.h"
 #include "shell/ui/Widgets.h"
 
 namespace shell {
@@ -43,19 +43,20 @@ GameObject* PanelTabla(Transform& padre, const std::string& nombre, const std::s
     return &panel->gameObject();
 }
 
-// The row of buttons along the bottom of the menu: one line on wide screens, two on narrow ones.
-GameObject* FilaBotones(Transform& padre, const std::string& nombre) {
-    engine::RectTransform* fila = Widgets::Caja(nombre, padre, Ancla::Fila(0, 200, 0, 1, 40));
-    fila->anchoredPosition = {0, 30};
-    auto* rejilla = fila->gameObject().AddComponent<RejillaCentrada>();
-    rejilla->anchoMinimo = 330;
-    rejilla->anchoMaximo = 460;
-    rejilla->altoFijo = 170;
-    rejilla->spacing = {24, 20};
-    rejilla->padding = {0, 0, 15, 15};
-    rejilla->fitHeightToChildren = true;
+// A set of the menu's buttons, over the whole screen and laid out in the places no seat covers: the
+// players may still be tapping their seats when it appears.
+GameObject* FilaBotones(Transform& padre, const std::string& nombre, int primeraCelda = 0) {
+    engine::RectTransform* fila = Widgets::Caja(nombre, padre, Ancla::Llenar());
+    fila->gameObject().AddComponent<BotoneraLibre>()->primeraCelda = primeraCelda;
     return &fila->gameObject();
 }
+
+// The middle of the screen, between the button places: the standings side by side on wide screens,
+// one above the other on narrow ones (where the buttons take the left edge).
+const Ancla kPosicionesAncha = Ancla::Region({0.2f, 0.37f}, {0.495f, 0.86f});
+const Ancla kTorneoAncha = Ancla::Region({0.505f, 0.37f}, {0.8f, 0.86f});
+const Ancla kPosicionesEstrecha = Ancla::Region({0.36f, 0.6f}, {0.97f, 0.9f});
+const Ancla kTorneoEstrecha = Ancla::Region({0.36f, 0.255f}, {0.97f, 0.58f});
 
 GameObject* Boton(Transform& padre, const std::string& nombre, const std::string& texto, Color color,
                   const std::string& icono, MenuJuegos* menu, void (MenuJuegos::*accion)(), float letra = 36) {
@@ -63,6 +64,9 @@ GameObject* Boton(Transform& padre, const std::string& nombre, const std::string
     boton->onClick.AddListener(menu, accion);
     return &boton->gameObject();
 }
+
+// The Single end's buttons; the share button comes after them.
+constexpr int kBotonesSingle = 4;
 
 constexpr float kMargenPausa = 24;
 constexpr engine::Vector2 kTamanoPausa{110, 110};
@@ -123,33 +127,35 @@ MenuJuegos* AgregarMenus(engine::Scene&) {
 
     // Standings and tournament.
     GameObject* filas = nullptr;
-    menu->panelPosicionesGO = PanelTabla(raiz, "PanelPosiciones", "Standings",
-                                         Ancla::Region({0.03f, 0.22f}, {0.49f, 0.86f}),
-                                         Ancla::Region({0.04f, 0.6f}, {0.96f, 0.9f}), filas);
+    menu->panelPosicionesGO =
+        PanelTabla(raiz, "PanelPosiciones", "Standings", kPosicionesAncha, kPosicionesEstrecha, filas);
     menu->posicionesGO = filas;
     menu->plantillaPosicion = FilasPosiciones::Plantilla(false);
-    menu->panelTorneoGO = PanelTabla(raiz, "PanelTorneo", "Tournament", Ancla::Region({0.51f, 0.22f}, {0.97f, 0.86f}),
-                                     Ancla::Region({0.04f, 0.255f}, {0.96f, 0.58f}), filas);
+    menu->panelTorneoGO = PanelTabla(raiz, "PanelTorneo", "Tournament", kTorneoAncha, kTorneoEstrecha, filas);
     menu->posicionesTorneoGO = filas;
     menu->plantillaPosicionTorneo = FilasPosiciones::Plantilla(true);
 
-    // Single result, shown a second after the end: the strip tinted by the result, the share button
-    // and the game's progress.
-    engine::RectTransform* single = Widgets::Caja("PanelSingle", raiz, Ancla::Region({0.06f, 0.24f}, {0.94f, 0.84f}));
+    // Single result, shown a second after the end: the strip tinted by the result and the game's progress
+    // in the middle, and the share button in the first place the Single buttons leave free.
+    engine::RectTransform* single = Widgets::Caja("PanelSingle", raiz, Ancla::Llenar());
     menu->panelSingleGO = &single->gameObject();
     Transform& ts = single->transform();
-    engine::Image* info = Widgets::Panel("PanelInfo", ts, Ancla::Region({0, 0.58f}, {1, 1}),
+    engine::Image* info = Widgets::Panel("PanelInfo", ts, Ancla::Region({0.2f, 0.64f}, {0.8f, 0.86f}),
                                          Color::FromBytes(0, 107, 205, 110), 0.12f);
+    DisposicionAdaptable::Agregar(*info->GetComponent<engine::RectTransform>(), Ancla::Region({0.2f, 0.64f}, {0.8f, 0.86f}),
+                                  Ancla::Region({0.36f, 0.62f}, {0.97f, 0.86f}));
     menu->panelInfo = &info->gameObject();
     menu->textInfo = Widgets::Texto("Texto", info->transform(), Ancla::Llenar(12), "", 72);
-    engine::Image* progreso = Widgets::Panel("Progreso", ts, Ancla::Region({0.18f, 0.36f}, {0.82f, 0.52f}), Estilo::kPanel, 0.4f);
+    engine::Image* progreso = Widgets::Panel("Progreso", ts, Ancla::Region({0.28f, 0.42f}, {0.72f, 0.58f}), Estilo::kPanel, 0.4f);
+    DisposicionAdaptable::Agregar(*progreso->GetComponent<engine::RectTransform>(),
+                                  Ancla::Region({0.28f, 0.42f}, {0.72f, 0.58f}), Ancla::Region({0.4f, 0.44f}, {0.93f, 0.56f}));
     progreso->raycastTarget = false;
     menu->textoProgresoSingle = Widgets::Texto("Texto", progreso->transform(), Ancla::Llenar(8), "", Estilo::kNormal);
-    engine::RectTransform* share = Widgets::Caja("PanelShare", ts, Ancla::Region({0.32f, 0.08f}, {0.68f, 0.28f}));
+    GameObject* share = FilaBotones(ts, "PanelShare", kBotonesSingle);
     engine::Button* botonShare = Widgets::Boton("BotonShare", share->transform(), Ancla::Llenar(), "SHARE",
                                                 Estilo::kNeutro, kIconoCompartir, Estilo::kNormal);
     botonShare->onClick.AddListener(menu, &MenuJuegos::ClickShare);
-    menu->panelShare = &share->gameObject();
+    menu->panelShare = share;
     menu->botonShare = &botonShare->gameObject();
 
     // The pause menu's and the Device end's ways out.
