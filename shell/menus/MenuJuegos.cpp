@@ -10,12 +10,12 @@
 #include "framework/state/VariablesGlobales.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "shell/ads/MiVantoAds.h"
 #include "shell/menus/FilasPosiciones.h"
+#include "shell/screens/JuegoAlAzar.h"
 #include "shell/share/ScreenshotShare.h"
 #include "shell/ui/FormatoNumero.h"
 #include "shell/ui/Widgets.h"
@@ -389,7 +389,7 @@ void MenuJuegos::ClickRandom() {
         engine::Log::Warning("MenuJuegos: no game in this mode's list to pick at random");
         return;
     }
-    globales->juegoID = lista[size_t(engine::Random::Range(0, int(lista.size())))]->juegoID;
+    globales->juegoID = JuegoAlAzar::Elegir(lista)->juegoID;
     SalirHacia(kEscenaOpciones);
 }
 

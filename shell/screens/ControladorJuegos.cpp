@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/NameParams.h"
-#include "platform/core/Random.h"
+#include "shell/screens/JuegoAlAzar.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Url.h"
@@ -248,7 +248,7 @@ void ControladorJuegos::ClickRandom() {
         engine::Log::Warning("ControladorJuegos: no game in the list to pick at random");
         return;
     }
-    Elegir(listaJuegos[size_t(engine::Random::Range(0, int(listaJuegos.size())))]->juegoID);
+    if (const Juego* juego = JuegoAlAzar::Elegir(listaJuegos)) Elegir(juego->juegoID);
 }
 
 void ControladorJuegos::ClickAbrirPanelTarvelo() { Widgets::Mostrar(panelTarveloGO.Get(), true); }

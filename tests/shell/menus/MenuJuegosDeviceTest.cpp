@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Time.h"
+#include "shell/screens/JuegoAlAzar.h"
 #include "tests/shell/support/ShellFixture.h"
 
 using namespace engine;
@@ -170,21 +171,23 @@ TEST_F(MenuJuegosDeviceTest, LeavingButtonsRunTimeAgainAndLoadTheirScene) {
     }
 }
 
-TEST_F(MenuJuegosDeviceTest, RandomPicksFromTheModesListAndOpensTheOptions) {
-    // Any game for two players may come, the one just played included.
+TEST_F(MenuJuegosDeviceTest, RandomPicksABuiltGameOfTheModesListAndOpensTheOptions) {
+    // Any built game for two players may come, the one just played included.
     VariablesGlobales& g = AbrirJuego("G002_Flotadores", 2, TipoJugar::device, 2);
-    std::set<int> vistos;
-    const auto lista = g.juegos->JuegosActivados(2);
-    for (int i = 0; i < 60; ++i) {
+    std::set<int> vistos, construidos;
+    for (const Juego* juego : shell::JuegoAlAzar::Construidos(g.juegos->JuegosActivados(2)))
+        construidos.insert(juego->juegoID);
+    for (int i = 0; i < 80; ++i) {
         Pulsar(MenuJuegos::Actual()->botonRandomGO.Get());
         StepFrames(1);
         ASSERT_EQ(Escena(), "OpcionesJuego");
         const Juego& elegido = g.juegos->Juego(g.juegoID);
         EXPECT_TRUE(elegido.activado && elegido.minJugadores <= 2 && 2 <= elegido.maxJugadores) << g.juegoID;
+        EXPECT_TRUE(SceneManager::IsRegistered(elegido.escenaJuego)) << g.juegoID;
         vistos.insert(g.juegoID);
         Abrir("G002_Flotadores");
     }
-    EXPECT_GT(vistos.size(), lista.size() / 2);
+    EXPECT_EQ(vistos, construidos);
 }
 
 TEST_F(MenuJuegosDeviceTest, AMissingSceneKeepsTheMenuUp) {

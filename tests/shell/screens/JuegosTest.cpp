@@ -3,11 +3,14 @@
 // picks that open the options screen.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <set>
 
 #include "shell/screens/ControladorJuegos.h"
 #include "shell/screens/ControladorPartida.h"
 #include "shell/screens/ControladorSingle.h"
+#include "shell/screens/JuegoAlAzar.h"
 #include "tests/shell/support/ShellFixture.h"
 
 using namespace engine;
@@ -157,18 +160,28 @@ TEST_F(JuegosTest, ATileWhoseNameIsNoGameIsIgnored) {
     }
 }
 
-TEST_F(JuegosTest, RandomCanPickAnyGameOfTheList) {
+TEST_F(JuegosTest, RandomPicksEveryBuiltGameOfTheListAndNoOther) {
     VariablesGlobales& g = Lista(TipoJugar::device, 2);
-    const size_t total = Tiles().size();
-    std::set<int> elegidos;
-    for (int i = 0; i < 200; ++i) {
+    std::set<int> construidos;
+    for (const Juego* juego : shell::JuegoAlAzar::Construidos(g.juegos->JuegosActivados(2)))
+        construidos.insert(juego->juegoID);
+    ASSERT_GE(construidos.size(), 3u);
+    ASSERT_LT(construidos.size(), Tiles().size()) << "the list also holds games not built yet";
+    std::map<int, int> elegidos;
+    for (int i = 0; i < 150; ++i) {
         Controlador().ClickRandom();
         StepFrames(1);
         ASSERT_EQ(Escena(), "OpcionesJuego");
-        elegidos.insert(g.juegoID);
+        ++elegidos[g.juegoID];
         Abrir("Juegos");
     }
-    EXPECT_EQ(elegidos.size(), total);
+    std::set<int> vistos;
+    for (const auto& [id, veces] : elegidos) {
+        vistos.insert(id);
+        // Uniform: each of the built games about 150 / n times.
+        EXPECT_GT(veces, 150 / int(construidos.size()) / 3) << id;
+    }
+    EXPECT_EQ(vistos, construidos);
 }
 
 TEST_F(JuegosTest, BackFromTheListGoesToTheStart) {
