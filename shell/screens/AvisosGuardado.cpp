@@ -1,6 +1,7 @@
 #include "shell/screens/AvisosGuardado.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
@@ -32,8 +33,15 @@ std::string Partir(const std::string& texto) {
 }
 }  // namespace
 
+void AvisosGuardado::Avisar(std::string aviso, float segundos) {
+    engine::Log::Message(aviso);
+    if (AvisosGuardado* avisos = instance_.Get()) avisos->pendientes_.push_back({std::move(aviso), segundos});
+}
+
+void AvisosGuardado::Awake() { instance_ = this; }
+
 void AvisosGuardado::Update() {
-    for (std::string& aviso : engine::PlayerPrefs::TakeNotices()) pendientes_.push_back(std::move(aviso));
+    for (std::string& aviso : engine::PlayerPrefs::TakeNotices()) pendientes_.push_back({std::move(aviso), kSegundos});
     if (texto_) {
         restante_ -= engine::Time::unscaledDeltaTime();
         if (restante_ > 0) return;
@@ -44,15 +52,15 @@ void AvisosGuardado::Update() {
     pendientes_.pop_front();
 }
 
-void AvisosGuardado::Mostrar(const std::string& aviso) {
+void AvisosGuardado::Mostrar(const Aviso& aviso) {
     engine::Canvas* lienzo = engine::Canvas::Create(kNombreLienzo, kOrdenLienzo);
     engine::Engine::DontDestroyOnLoad(&lienzo->gameObject());
     engine::Image* banda = Widgets::Panel("Banda", lienzo->transform(), Ancla::Fila(1, 190, 0, 1, 20), Estilo::kAviso, 0.1f);
     banda->raycastTarget = false;
-    engine::Text* texto = Widgets::Texto("Texto", banda->transform(), Ancla::Llenar(16), Partir(aviso), Estilo::kPequeno);
+    engine::Text* texto = Widgets::Texto("Texto", banda->transform(), Ancla::Llenar(16), Partir(aviso.texto), Estilo::kPequeno);
     lienzo_ = &lienzo->gameObject();
     texto_ = texto;
-    restante_ = kSegundos;
+    restante_ = aviso.segundos;
 }
 
 void AvisosGuardado::Ocultar() {

@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player, once each, what happened to the saved data: a file that could not be read and
-// was kept aside, a file that cannot be opened, a folder where nothing can be saved. A banner across
-// the top of every screen for a few seconds of real time; it never catches a tap.
+// was kept aside, a file that cannot be opened, a folder where nothing can be saved; and where a file
+// made for him was written (a picture to share). A banner across the top of every screen for a few
+// seconds of real time; it never catches a tap.
 #include <deque>
 #include <string>
 
@@ -15,20 +16,32 @@ namespace shell {
 class AvisosGuardado : public engine::Component {
 public:
     static constexpr float kSegundos = 8.f;
+    // A file written for the player: shown for less time, it only says where the file is.
+    static constexpr float kSegundosArchivo = 4.f;
     // Above the menus and games, below the advert card.
     static constexpr int kOrdenLienzo = 29000;
     static constexpr const char* kNombreLienzo = "AvisosGuardado";
 
+    // Queues a notice of the shell's own (shown after those before it, for `segundos` of real time);
+    // without the global object to show it, it is only logged.
+    static void Avisar(std::string aviso, float segundos = kSegundos);
+
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
     // The notice on screen now, or empty.
     std::string mostrado() const;
 
 private:
-    void Mostrar(const std::string& aviso);
+    struct Aviso {
+        std::string texto;
+        float segundos;
+    };
+    static inline engine::Ref<AvisosGuardado> instance_;
+    void Mostrar(const Aviso& aviso);
     void Ocultar();
 
-    std::deque<std::string> pendientes_;
+    std::deque<Aviso> pendientes_;
     engine::Ref<engine::GameObject> lienzo_;
     engine::Ref<engine::Text> texto_;
     float restante_ = 0;

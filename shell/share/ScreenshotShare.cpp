@@ -9,6 +9,7 @@
 #include "platform/prefs/DataFolders.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Share.h"
+#include "shell/screens/AvisosGuardado.h"
 #include "shell/share/ScreenCapture.h"
 
 namespace {
@@ -42,6 +43,12 @@ std::string ScreenshotShare::EndMenuPanelText(const std::string& textoInfo) {
 }
 
 std::filesystem::path ScreenshotShare::FilePath() { return engine::DataFolders::cache() / kFileName; }
+
+std::string ScreenshotShare::NoticeText(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path shown = std::filesystem::absolute(file, error);
+    return "Picture saved to share: " + (error ? file : shown).string();
+}
 
 std::vector<unsigned char> ScreenshotShare::Capture() {
     const std::shared_ptr<ScreenCapture> capture = ScreenCapture::current();
@@ -78,6 +85,9 @@ bool ScreenshotShare::WriteAndShare(const std::vector<unsigned char>& png, const
         engine::Log::Warning("Screenshot: the picture could not be written to " + file.string());
         return false;
     }
-    // Share::Open logs its own failures.
-    return engine::Share::Open(file, kSubject, text);
+    // Share::Open logs its own failures. There is no share sheet to show on a desktop: the player is
+    // told where the picture is instead.
+    if (!engine::Share::Open(file, kSubject, text)) return false;
+    shell::AvisosGuardado::Avisar(NoticeText(file), shell::AvisosGuardado::kSegundosArchivo);
+    return true;
 }

@@ -18,10 +18,13 @@ public:
     static std::string EndMenuPanelText(const std::string& textoInfo);
 
     static std::filesystem::path FilePath();
+    // The notice that stands in for the share sheet: where the picture was written.
+    static std::string NoticeText(const std::filesystem::path& file);
 
     // The screen as drawn now, as PNG bytes; empty (logged) when it cannot be taken.
     static std::vector<unsigned char> Capture();
-    // Writes the picture over the last one and opens the share sheet with it; false (logged) when the
-    // picture is empty, cannot be written, or the share sheet fails.
+    // Writes the picture over the last one and opens the share sheet with it, and queues a short notice
+    // of where it was written; false (logged) when the picture is empty, cannot be written, or the share
+    // sheet fails.
     static bool WriteAndShare(const std::vector<unsigned char>& png, const std::string& text);
 };

@@ -2,6 +2,9 @@
 // menu, the menu comes back after the capture, and a capture or share that fails is only logged.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "shell/screens/AvisosGuardado.h"
 #include "shell/share/ScreenCapture.h"
 #include "shell/share/ScreenshotShare.h"
 #include "tests/shell/support/ShellFixture.h"
@@ -55,6 +58,28 @@ TEST_F(CompartirFinJuegoTest, ThePictureShowsTheSharePanelAndTheMenuComesBack) {
     EXPECT_EQ(share->shares()[0].text, ScreenshotShare::EndMenuText());
     EXPECT_EQ(share->shares()[0].filePath.filename(), "shared img.png");
     EXPECT_EQ(Time::timeScale(), 0.f);
+}
+
+TEST_F(CompartirFinJuegoTest, AShortNoticeSaysWhereThePictureWasWritten) {
+    AbrirJuego("G039_FallChicos", 39, TipoJugar::device);
+    MenuJuegos& menu = *MenuJuegos::Actual();
+    menu.AbrirMenuJuegoFinJuego();
+    StepSeconds(2.1f);
+    auto* avisos = Engine::FindObjectOfType<shell::AvisosGuardado>();
+    ASSERT_NE(avisos, nullptr);
+    EXPECT_EQ(avisos->mostrado(), "");
+    Tocar(Buscar("MenuJuegos/Contenedor/PanelMenuNavegacion/BotonCompartir"));
+    StepFrames(2);
+    const std::string ruta = std::filesystem::absolute(ScreenshotShare::FilePath()).string();
+    EXPECT_NE(avisos->mostrado().find("img.png"), std::string::npos) << "[" << avisos->mostrado() << "]";
+    EXPECT_EQ(ScreenshotShare::NoticeText(ScreenshotShare::FilePath()), "Picture saved to share: " + ruta);
+    StepSeconds(shell::AvisosGuardado::kSegundosArchivo + 0.2f);
+    EXPECT_EQ(avisos->mostrado(), "");
+    // A share that fails tells nothing of a picture.
+    share->SetSucceeds(false);
+    Tocar(Buscar("MenuJuegos/Contenedor/PanelMenuNavegacion/BotonCompartir"));
+    StepFrames(2);
+    EXPECT_EQ(avisos->mostrado(), "");
 }
 
 TEST_F(CompartirFinJuegoTest, AFailedCaptureOrShareLeavesTheMenuWorking) {
