@@ -29,7 +29,16 @@ std::string Quote(const std::string& line) {
 
 ScriptRunner::ScriptRunner() = default;
 
-void ScriptRunner::AddAction(const std::string& member, Action action) { actions_[member] = std::move(action); }
+void ScriptRunner::AddAction(const std::string& member, Action action, std::function<bool()> ready) {
+    actions_[member] = {std::move(action), std::move(ready)};
+}
+
+const std::pair<const std::string, std::pair<ScriptRunner::Action, std::function<bool()>>>* ScriptRunner::ActionOf(
+    const json& step) const {
+    for (const auto& entry : actions_)
+        if (step.contains(entry.first)) return &entry;
+    return nullptr;
+}
 
 std::string ScriptRunner::CheckStep(const json& step) const {
     if (!step.is_object()) return "a step is a JSON object";
@@ -147,11 +156,8 @@ void ScriptRunner::Execute(const json& step, size_t line) {
     } else if (step.contains("axis")) {
         Input::SetAxis(step["axis"], step["value"].get<float>());
     } else {
-        for (const auto& [member, action] : actions_) {
-            if (!step.contains(member)) continue;
-            if (std::string problem = action(step); !problem.empty()) report(problem);
-            return;
-        }
+        if (const auto* entry = ActionOf(step))
+            if (std::string problem = entry->second.first(step); !problem.empty()) report(problem);
     }
 }
 
@@ -166,7 +172,14 @@ void ScriptRunner::BeginFrame() {
         return;
     }
     while (next_ < steps_.size() && waitFrames_ == 0 && !pendingTapUp_) {
-        const auto& [line, step] = steps_[next_++];
+        const auto& [line, step] = steps_[next_];
+        const auto* entry = ActionOf(step);
+        if (entry && entry->second.second && !entry->second.second() && readyWaitFrames_ < kMostReadyWaitFrames) {
+            ++readyWaitFrames_;
+            return;
+        }
+        readyWaitFrames_ = 0;
+        ++next_;
         Execute(step, line);
     }
     if (waitFrames_ > 0) --waitFrames_;  // this frame is the first frame of the wait

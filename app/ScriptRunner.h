@@ -36,8 +36,11 @@ public:
     std::string Load(const std::string& text);
     // The same for a file; a folder, a file that cannot be read or one over the size cap is refused.
     std::string LoadFile(const std::string& path);
-    // Extra step kinds, keyed by the JSON member that names them (seat buttons, sticks...).
-    void AddAction(const std::string& member, Action action);
+    // Extra step kinds, keyed by the JSON member that names them (seat buttons, sticks...). A step whose
+    // `ready` says no waits, and the script with it, frame after frame until it says yes (at most
+    // kMostReadyWaitFrames, then it runs anyway and reports what it finds).
+    void AddAction(const std::string& member, Action action, std::function<bool()> ready = {});
+    static constexpr long kMostReadyWaitFrames = 120;
     void SetLocator(Locator locator) { locator_ = std::move(locator); }
 
     int order() const override { return -200; }
@@ -53,7 +56,11 @@ private:
     void Execute(const nlohmann::json& step, size_t line);
 
     std::vector<std::pair<size_t, nlohmann::json>> steps_;
-    std::map<std::string, Action> actions_;
+    // The extra action a step names, if any.
+    const std::pair<const std::string, std::pair<Action, std::function<bool()>>>* ActionOf(const nlohmann::json& step) const;
+
+    std::map<std::string, std::pair<Action, std::function<bool()>>> actions_;
+    long readyWaitFrames_ = 0;
     Locator locator_;
     size_t next_ = 0;
     long waitFrames_ = 0;

@@ -45,9 +45,11 @@ std::string Bot(const nlohmann::json& step) {
 }  // namespace
 
 void AddSeatActions(ScriptRunner& runner) {
-    runner.AddAction("press", Press);
-    runner.AddAction("release", Release);
-    runner.AddAction("stick", Stick);
+    // A seat step waits for the game to lay its players out on the seats (its first frame).
+    const auto seatsReady = [] { return EntradaAsientos::AsientosDispuestos(); };
+    runner.AddAction("press", Press, seatsReady);
+    runner.AddAction("release", Release, seatsReady);
+    runner.AddAction("stick", Stick, seatsReady);
     runner.AddAction("bot", Bot);
 }
 

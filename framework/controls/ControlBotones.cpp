@@ -40,6 +40,7 @@ void ControlBotones::ConfigurarControlJoystick(int nMandos, std::span<const engi
     // Buttons added after creation (a seat layout built in code) are picked up here.
     if (std::any_of(botones.begin(), botones.end(), [](const engine::Ref<Boton>& b) { return !b; })) RecogerBotones();
     numeroMandos = nMandos;
+    configurado = true;
     Asientos::AsignarTransformacion(nMandos, transformacion);
     for (int i = 0; i < Asientos::kNumeroAsientos; ++i) {
         const int asiento = transformacion[size_t(i)];

@@ -33,6 +33,8 @@ public:
     // The button of a slot (tests and layouts); null when the slot has none.
     Boton* BotonDeAsiento(int asiento) const;
     int NumeroMandos() const { return numeroMandos; }
+    // The game has laid its seats out (players to slots): until then a player's slot is not known.
+    bool Configurado() const { return configurado; }
 
 private:
     void RecogerBotones();
@@ -43,5 +45,6 @@ private:
     std::array<engine::Ref<engine::GameObject>, Asientos::kNumeroAsientos> asientos;
     std::array<engine::Ref<Boton>, Asientos::kNumeroAsientos> botones;
     int numeroMandos = 0;
+    bool configurado = false;
     Asientos::Tabla transformacion = Asientos::Identidad();
 };

@@ -48,6 +48,7 @@ void ControlJoystick::ConfigurarControlJoystick(int nMandos, std::span<const eng
     // Sticks added after creation (a seat layout built in code) are picked up here.
     if (std::any_of(asientos.begin(), asientos.end(), [](const auto& a) { return !a; })) RecogerJoysticks();
     numeroMandos = nMandos;
+    configurado = true;
     Asientos::AsignarTransformacion(nMandos, transformacion);
     for (int i = 0; i < Asientos::kNumeroAsientos; ++i) {
         const int asiento = transformacion[size_t(i)];
@@ -71,6 +72,7 @@ void ControlJoystick::ConfigurarControlJoystickNetwork(int jugador, std::span<co
     for (int asiento = 0; asiento < Asientos::kNumeroAsientos; ++asiento) MostrarAsiento(asiento, asiento == 0);
     transformacion.fill(5);
     transformacion[size_t(jugador)] = 0;
+    configurado = true;
 }
 
 engine::Vector2 ControlJoystick::Direction(int indice) const {

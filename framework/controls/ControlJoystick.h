@@ -35,6 +35,8 @@ public:
     // The stick of a player (scripted runs); null for a player without a seat.
     engine::Joystick* JoystickDeJugador(int indice) const { return JoystickDeAsiento(AsientoDe(indice, "JoystickDeJugador")); }
     int NumeroMandos() const { return numeroMandos; }
+    // The game has laid its seats out (players to slots): until then a player's slot is not known.
+    bool Configurado() const { return configurado; }
 
 private:
     void RecogerJoysticks();
@@ -46,5 +48,6 @@ private:
     std::array<engine::Ref<engine::GameObject>, Asientos::kNumeroAsientos> asientos;
     std::array<engine::Ref<engine::Joystick>, Asientos::kNumeroAsientos> joysticks;
     int numeroMandos = 0;
+    bool configurado = false;
     Asientos::Tabla transformacion = Asientos::Identidad();
 };

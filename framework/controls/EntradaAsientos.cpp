@@ -45,14 +45,23 @@ std::string EntradaAsientos::Empujar(int jugador, engine::Vector2 direccion) {
     if (!rect) return "player " + std::to_string(jugador) + " has no stick";
     const engine::Vector2 centro = rect->screenCenter();
     const int dedo = DedoDe(jugador);
-    const bool sujeto = stick->isHeld();
+    // The player's own finger: whatever it holds now is what an earlier push put it on.
+    const bool abajo = engine::Input::IsFingerDown(dedo);
     if (engine::Vec2::Magnitude(direccion) < 1e-4f) {
-        if (sujeto) engine::Input::FingerUp(dedo, centro);
+        if (abajo) engine::Input::FingerUp(dedo, centro);
         return {};
     }
     const float radio = rect->screenRect().size.x * 0.5f;
     const engine::Vector2 destino = centro + engine::Vec2::ClampMagnitude(direccion, 1.f) * radio;
-    if (!sujeto) engine::Input::FingerDown(dedo, centro);
+    if (!abajo) engine::Input::FingerDown(dedo, centro);
     engine::Input::FingerMove(dedo, destino);
     return {};
+}
+
+bool EntradaAsientos::AsientosDispuestos() {
+    for (const ControlBotones* control : engine::Engine::FindObjectsOfType<ControlBotones>())
+        if (!control->Configurado()) return false;
+    for (const ControlJoystick* control : engine::Engine::FindObjectsOfType<ControlJoystick>())
+        if (!control->Configurado()) return false;
+    return true;
 }

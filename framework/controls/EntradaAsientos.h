@@ -13,6 +13,10 @@ public:
 
     static std::string Pulsar(int jugador);
     static std::string Soltar(int jugador);
-    // A push of length up to 1 moves the finger from the stick's centre towards its rim; (0, 0) lets go.
+    // A push of length up to 1 moves the finger from the stick's centre towards its rim; (0, 0) lifts the
+    // finger a push put down, wherever it is.
     static std::string Empujar(int jugador, engine::Vector2 direccion);
+    // False while the scene has seat controls whose game has not laid its players out on them yet: which
+    // slot a player takes is not known before then.
+    static bool AsientosDispuestos();
 };

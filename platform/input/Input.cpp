@@ -107,6 +107,16 @@ void Input::FingerUp(int fingerId, Vector2 position) {
 
 void Input::FingerCancel(int fingerId) { State().pendingFingers.push_back({EventKind::Cancel, fingerId, {0, 0}}); }
 
+bool Input::IsFingerDown(int fingerId) {
+    const auto& pending = State().pendingFingers;
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        if (it->fingerId != fingerId || it->kind == EventKind::Move) continue;
+        return it->kind == EventKind::Down;
+    }
+    const Touch* touch = FindTouch(fingerId);
+    return touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled;
+}
+
 void Input::KeyDown(KeyCode key) { State().pendingKeys.push_back({key, true}); }
 void Input::KeyUp(KeyCode key) { State().pendingKeys.push_back({key, false}); }
 

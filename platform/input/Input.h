@@ -53,6 +53,8 @@ public:
     static void FingerMove(int fingerId, Vector2 position);
     static void FingerUp(int fingerId, Vector2 position);
     static void FingerCancel(int fingerId);
+    // Whether the finger is down as the injected events leave it (those not yet applied included).
+    static bool IsFingerDown(int fingerId);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);
     // Overrides an axis until cleared with ClearAxisOverride.

@@ -93,3 +93,21 @@ TEST_F(InputTest, MouseIsFingerZero) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), Vector2(100, 100));
 }
+
+TEST_F(InputTest, AFingerIsDownFromItsDownEventToItsUpEventApplied) {
+    EXPECT_FALSE(Input::IsFingerDown(5));
+    Input::FingerDown(5, {10, 10});
+    EXPECT_TRUE(Input::IsFingerDown(5)) << "down, not yet applied";
+    Input::BeginFrame();
+    Input::FingerMove(5, {20, 10});
+    EXPECT_TRUE(Input::IsFingerDown(5));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::IsFingerDown(5)) << "held still";
+    Input::FingerUp(5, {20, 10});
+    EXPECT_FALSE(Input::IsFingerDown(5)) << "up, not yet applied";
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::IsFingerDown(5));
+    Input::FingerDown(6, {0, 0});
+    Input::FingerCancel(6);
+    EXPECT_FALSE(Input::IsFingerDown(6));
+}
