@@ -24,7 +24,6 @@ constexpr int kJuegoConAppExterna = 32;
 VariablesGlobales* Globales() { return VariablesGlobales::instance.Get(); }
 
 constexpr const char* kInfoConOpciones = "Pick the bots and options,\nthen press PLAY.";
-constexpr const char* kInfoSinOpciones = "Press PLAY to start.";
 constexpr const char* kInfoNoDisponible = "This game is not\navailable yet.";
 // PLAY of a game that cannot be played yet.
 constexpr engine::Color kNoDisponible = engine::Color::FromBytes(90, 96, 110);
@@ -239,12 +238,14 @@ void ControladorOpcionesJuego::Start() {
             }
             if (txtNumJugadores) txtNumJugadores->text = std::to_string(globales->numeroJugadores);
             {
-                // Nothing to pick: say so rather than leave an empty panel.
-                const bool hayOpciones = Visible(panelBots.Get()) || Visible(panelesOpcionesGO.Get());
+                // Nothing to pick: say so rather than leave an empty panel. The caption asks for bots, so
+                // it shows only where the game's row gives bots to pick.
+                const bool hayBots = Visible(panelBots.Get());
+                const bool hayOpciones = hayBots || Visible(panelesOpcionesGO.Get());
                 Widgets::Mostrar(txtSinOpcionesGO.Get(), !hayOpciones);
+                Widgets::Mostrar(panelInfoDeviceGO.Get(), hayBots);
                 if (engine::GameObject* info = panelInfoDeviceGO.Get())
-                    if (auto* texto = info->GetComponent<engine::Text>())
-                        texto->text = hayOpciones ? kInfoConOpciones : kInfoSinOpciones;
+                    if (auto* texto = info->GetComponent<engine::Text>()) texto->text = kInfoConOpciones;
             }
             break;
         case TipoJugar::wifi:
@@ -271,6 +272,9 @@ void ControladorOpcionesJuego::MostrarNoDisponible() {
     for (engine::GameObject* info : {panelInfoDeviceGO.Get(), panelInfoSingleGO.Get()})
         if (info)
             if (auto* texto = info->GetComponent<engine::Text>()) texto->text = kInfoNoDisponible;
+    // Said in Device too, where the caption is otherwise shown only for picking bots.
+    const VariablesGlobales* globales = Globales();
+    if (globales && globales->tipoJugar == TipoJugar::device) Widgets::Mostrar(panelInfoDeviceGO.Get(), true);
 }
 
 void ControladorOpcionesJuego::ResetearVariablesComunes() {

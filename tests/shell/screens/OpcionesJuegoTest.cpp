@@ -162,17 +162,33 @@ TEST_F(OpcionesJuegoTest, AGameWithoutGroupsShowsNoneAndKeepsTheFields) {
     Opciones(39, TipoJugar::device, 2);
     EXPECT_FALSE(Visible(C().panelesOpcionesGO));
     EXPECT_EQ(g.G003_TiempoJuego, 90);
-    // Neither bots nor options: the panel says there is nothing to pick.
+    // Neither bots nor options: the panel says there is nothing to pick, and nothing asks for bots.
     EXPECT_TRUE(Visible(C().txtSinOpcionesGO));
-    EXPECT_EQ(C().panelInfoDeviceGO->GetComponent<Text>()->text.find("options"), std::string::npos);
-    // With something to pick the note is gone.
-    for (int juego : {3, 42}) {
-        Opciones(juego, TipoJugar::device, 2);
-        EXPECT_EQ(Visible(C().txtSinOpcionesGO), juego == 42) << juego;
+    EXPECT_FALSE(Visible(C().panelInfoDeviceGO));
+    // With something to pick the note is gone; the caption that asks for bots shows only with bots to pick
+    // (game 3 has its time option and no bots, game 27 bots); a game not built yet says so all the same.
+    SceneManager::Register("G027_GravityRun", [](Scene& scene) {
+        shell::AgregarMenus(scene);
+        GameObject::Create("Juego")->AddComponent<shell_test::JuegoDePrueba>()->id = 27;
+    });
+    const struct {
+        int juego;
+        bool nota, bots, leyenda;
+        const char* texto;
+    } casos[] = {{3, false, false, false, ""},
+                 {42, true, false, false, ""},
+                 {27, false, true, true, "Pick the bots and options,\nthen press PLAY."},
+                 {44, true, false, true, "This game is not\navailable yet."}};
+    for (const auto& c : casos) {
+        Opciones(c.juego, TipoJugar::device, 2);
+        EXPECT_EQ(Visible(C().txtSinOpcionesGO), c.nota) << c.juego;
+        EXPECT_EQ(Visible(C().panelBots), c.bots) << c.juego;
+        EXPECT_EQ(Visible(C().panelInfoDeviceGO), c.leyenda) << c.juego;
+        if (c.leyenda) EXPECT_EQ(C().panelInfoDeviceGO->GetComponent<Text>()->text, c.texto) << c.juego;
     }
-    Opciones(27, TipoJugar::device, 2);
-    EXPECT_TRUE(Visible(C().panelBots));
-    EXPECT_FALSE(Visible(C().txtSinOpcionesGO));
+    // The test's own scene goes again.
+    SceneManager::ClearRegistry();
+    RegistrarEscenas();
 }
 
 TEST_F(OpcionesJuegoTest, AChosenOptionStaysForTheRunAndIsGoneAfterARestart) {
