@@ -13,6 +13,7 @@
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
+#include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -45,6 +46,7 @@ void RegisterScenes() {
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
     SceneManager::Register("G042_JetPack", BuildG042Scene);
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
+    SceneManager::Register("G005_Memory", BuildG005Scene);
 }
 
 }  // namespace app
