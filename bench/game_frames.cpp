@@ -34,6 +34,7 @@ constexpr Partida kPartidas[] = {
     {"G042_JetPack", TipoJugar::device, 6, 0, 1, 600},
     {"G004_OperacionesTurnos", TipoJugar::device, 16, 0, 1, 120},
     {"G005_Memory", TipoJugar::device, 16, 0, 1, 120},
+    {"G000_Disparos", TipoJugar::device, 6, 0, 1, 120},
 };
 
 void Abrir(const Partida& partida) {
