@@ -244,7 +244,8 @@ void JuegoBase::Terminar() {
 void JuegoBase::FinSingle(bool muerto) {
     if (fin_.terminado()) return;
     jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+    // A game that cannot continue goes straight to the lost level, without the advert's offer.
+    fin_.Single(muerto, numRewarded > 0 || !Ficha().continuable);
 }
 
 void JuegoBase::ContinuarJuego() {
