@@ -16,6 +16,7 @@
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
+#include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -51,6 +52,7 @@ void RegisterScenes() {
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
+    SceneManager::Register("G010_Rocas", BuildG010Scene);
 }
 
 }  // namespace app
