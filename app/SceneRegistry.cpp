@@ -17,6 +17,7 @@
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
 #include "games/arena/010_Rocas/BuildG010Scene.h"
+#include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -53,6 +54,7 @@ void RegisterScenes() {
     SceneManager::Register("G000_Disparos", BuildG000Scene);
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
     SceneManager::Register("G010_Rocas", BuildG010Scene);
+    SceneManager::Register("G017_Laberinto", BuildG017Scene);
 }
 
 }  // namespace app
