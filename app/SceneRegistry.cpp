@@ -18,6 +18,7 @@
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
 #include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
+#include "games/arena/019_Esquivar/BuildG019Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -55,6 +56,7 @@ void RegisterScenes() {
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
     SceneManager::Register("G010_Rocas", BuildG010Scene);
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
+    SceneManager::Register("G019_Esquivar", BuildG019Scene);
 }
 
 }  // namespace app

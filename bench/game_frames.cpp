@@ -62,6 +62,7 @@ const Partida kPartidas[] = {
     {"G013_Paquetes", 13, 1, 600, 1800, nullptr},
     {"G010_Rocas", 10, 1, 120, 600, nullptr},
     {"G017_Laberinto", 17, 30, 60, 600, nullptr},
+    {"G019_Esquivar", 19, 1, 120, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.
