@@ -45,6 +45,8 @@ G012_Ahorcado::G012_Ahorcado() {
 const Comun::FichaJuego& G012_Ahorcado::Ficha() const {
     static const Comun::FichaJuego ficha{
         .id = kJuegoID,
+        // No bots: only the people play, whatever bot count the options screen last held.
+        .plazas = {.plazasDevice = 0},
         .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
         .puntuacionOculta = false,
         .contarPuntuacionTorneo = true,
