@@ -15,6 +15,8 @@
 #include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
+#include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
+#include "games/puzzles/024_Vasos/BuildG024Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -49,6 +51,8 @@ void RegisterScenes() {
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
+    SceneManager::Register("G012_Ahorcado", BuildG012Scene);
+    SceneManager::Register("G024_Vasos", BuildG024Scene);
 }
 
 }  // namespace app

@@ -45,6 +45,8 @@ constexpr Partida kPartidas[] = {
     {"G042_JetPack", TipoJugar::device, 6, 0, 1, 600},
     {"G004_OperacionesTurnos", TipoJugar::device, 16, 0, 1, 120},
     {"G005_Memory", TipoJugar::device, 16, 0, 1, 120},
+    {"G012_Ahorcado", TipoJugar::device, 16, 0, 1, 120},
+    {"G024_Vasos", TipoJugar::device, 6, 0, 1, 360},
     {"G000_Disparos", TipoJugar::device, 6, 0, 1, 120},
 // scene, game id, level, warm-up frames, timed frames, pilot (the ball and stacked-heads races reach their
 // goal some 25 s in)
