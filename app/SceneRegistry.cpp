@@ -17,6 +17,8 @@
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
 #include "games/puzzles/024_Vasos/BuildG024Scene.h"
+#include "games/arena/013_Paquetes/BuildG013Scene.h"
+#include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -53,6 +55,8 @@ void RegisterScenes() {
     SceneManager::Register("G000_Disparos", BuildG000Scene);
     SceneManager::Register("G012_Ahorcado", BuildG012Scene);
     SceneManager::Register("G024_Vasos", BuildG024Scene);
+    SceneManager::Register("G013_Paquetes", BuildG013Scene);
+    SceneManager::Register("G010_Rocas", BuildG010Scene);
 }
 
 }  // namespace app

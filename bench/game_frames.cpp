@@ -61,6 +61,8 @@ const Partida kPartidas[] = {
     {"G003_CarreraObstaculos", 3, 1, 120, 1800, bench_support::PilotoPalancas},
     {"G044_SaltarPlataformas", 44, 1, 120, 1800, nullptr},
     {"G042_JetPack", 42, 1, 600, 1800, bench_support::PilotoJetPack},
+    {"G013_Paquetes", 13, 1, 600, 1800, nullptr},
+    {"G010_Rocas", 10, 1, 120, 600, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.
