@@ -13,6 +13,7 @@
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
+#include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -45,6 +46,7 @@ void RegisterScenes() {
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
     SceneManager::Register("G042_JetPack", BuildG042Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
+    SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
 }
 
 }  // namespace app

@@ -33,6 +33,7 @@ constexpr Partida kPartidas[] = {
     {"G044_SaltarPlataformas", TipoJugar::device, 6, 0, 1, 120},
     {"G042_JetPack", TipoJugar::device, 6, 0, 1, 600},
     {"G000_Disparos", TipoJugar::device, 6, 0, 1, 120},
+    {"G023_DisparoNaves", TipoJugar::device, 6, 0, 1, 300},
 };
 
 void Abrir(const Partida& partida) {
