@@ -19,6 +19,7 @@
 #include "games/puzzles/024_Vasos/BuildG024Scene.h"
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
 #include "games/arena/010_Rocas/BuildG010Scene.h"
+#include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -57,6 +58,7 @@ void RegisterScenes() {
     SceneManager::Register("G024_Vasos", BuildG024Scene);
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
     SceneManager::Register("G010_Rocas", BuildG010Scene);
+    SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
 }
 
 }  // namespace app

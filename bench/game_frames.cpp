@@ -63,6 +63,10 @@ const Partida kPartidas[] = {
     {"G042_JetPack", 42, 1, 600, 1800, bench_support::PilotoJetPack},
     {"G013_Paquetes", 13, 1, 600, 1800, nullptr},
     {"G010_Rocas", 10, 1, 120, 600, nullptr},
+    {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
+    {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
+    {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.
