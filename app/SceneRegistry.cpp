@@ -12,6 +12,7 @@
 #include "games/section_runners/003_CarreraObstaculos/BuildG003Scene.h"
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
+#include "games/sports/035_Futbolin/BuildG035Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -43,6 +44,7 @@ void RegisterScenes() {
     SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
     SceneManager::Register("G042_JetPack", BuildG042Scene);
+    SceneManager::Register("G035_Futbolin", BuildG035Scene);
 }
 
 }  // namespace app
