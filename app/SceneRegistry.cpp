@@ -13,6 +13,7 @@
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "games/sports/035_Futbolin/BuildG035Scene.h"
+#include "games/sports/007_Pong/BuildG007Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -45,6 +46,7 @@ void RegisterScenes() {
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
     SceneManager::Register("G042_JetPack", BuildG042Scene);
     SceneManager::Register("G035_Futbolin", BuildG035Scene);
+    SceneManager::Register("G007_Pong", BuildG007Scene);
 }
 
 }  // namespace app

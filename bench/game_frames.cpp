@@ -33,6 +33,7 @@ constexpr Partida kPartidas[] = {
     {"G044_SaltarPlataformas", TipoJugar::device, 6, 0, 1, 120},
     {"G042_JetPack", TipoJugar::device, 6, 0, 1, 600},
     {"G035_Futbolin", TipoJugar::device, 2, 4, 1, 200},
+    {"G007_Pong", TipoJugar::device, 6, 0, 1, 200},
 };
 
 void Abrir(const Partida& partida) {
