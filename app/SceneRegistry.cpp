@@ -14,6 +14,9 @@
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
 #include "games/sports/035_Futbolin/BuildG035Scene.h"
 #include "games/sports/007_Pong/BuildG007Scene.h"
+#include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
+#include "games/puzzles/005_Memory/BuildG005Scene.h"
+#include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -47,6 +50,9 @@ void RegisterScenes() {
     SceneManager::Register("G042_JetPack", BuildG042Scene);
     SceneManager::Register("G035_Futbolin", BuildG035Scene);
     SceneManager::Register("G007_Pong", BuildG007Scene);
+    SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
+    SceneManager::Register("G005_Memory", BuildG005Scene);
+    SceneManager::Register("G000_Disparos", BuildG000Scene);
 }
 
 }  // namespace app

@@ -132,8 +132,8 @@ TEST_F(PlayerBolaTest, EachPlayersFinishLiesFurtherByOnePointFourPerNumber) {
     Poner(3, {10 + 4.2f + 0.05f, 3});
     engine::Engine::Tick(0.02f);
     EXPECT_TRUE(Bola(3).finJuego);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 1);
-    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[3], 10);
+    EXPECT_EQ(juego.Llegados(), 1);
+    EXPECT_FLOAT_EQ(juego.Puntos(3), 10);
     // The arrived ball stops where it is and stays in sight.
     const float x = Bola(3).transform().position().x;
     StepFrames(30);
@@ -170,7 +170,7 @@ TEST_F(PlayerBolaTest, ACrashedBallKeepsItsPlaceThenVanishesAndTheViewFallsBack)
     StepSeconds(1);  // 51 steps, a frame at least each
     EXPECT_FALSE(Bola(0).gameObject().activeSelf());
     EXPECT_NEAR(juego.cameraMain->transform().position().x, Bola(1).transform().position().x - 2, 0.2f);
-    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[0], std::floor(x));
+    EXPECT_FLOAT_EQ(juego.Puntos(0), std::floor(x));
 }
 
 }  // namespace
