@@ -17,6 +17,7 @@
 #include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
+#include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -50,6 +51,7 @@ void RegisterScenes() {
     SceneManager::Register("G042_JetPack", BuildG042Scene);
     SceneManager::Register("G035_Futbolin", BuildG035Scene);
     SceneManager::Register("G007_Pong", BuildG007Scene);
+    SceneManager::Register("G006_Futbol", BuildG006Scene);
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
