@@ -70,4 +70,21 @@ public:
 
 inline std::unique_ptr<Piloto> PilotoPalancas() { return std::make_unique<PilotoCarrera>(); }
 
+// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames.
+class PilotoToques : public Piloto {
+public:
+    void Jugar() override {
+        const int fase = frame_++ % 10;
+        for (int k = 0; k < 6; ++k) {
+            if (fase == 0) EntradaAsientos::Pulsar(k);
+            else if (fase == 1) EntradaAsientos::Soltar(k);
+        }
+    }
+
+private:
+    int frame_ = 0;
+};
+
+inline std::unique_ptr<Piloto> PilotoTapRace() { return std::make_unique<PilotoToques>(); }
+
 }  // namespace bench_support
