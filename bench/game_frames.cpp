@@ -67,6 +67,13 @@ const Partida kPartidas[] = {
     {"G005_Memory", 5, 1, 120, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
+    {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
+    {"G006_Futbol", 6, 1, 120, 1800, nullptr},
+    {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTapRace},
+    {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
+    {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G000_Disparos", 0, 1, 120, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.
