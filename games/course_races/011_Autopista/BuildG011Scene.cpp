@@ -158,11 +158,12 @@ void BuildG011Scene(engine::Scene& scene) {
         fuente->playOnAwake = false;
         fuente->clip = engine::AudioClip::Synth(NombreMuerte(k));
     }
-    juego->camara = base.camara;
+    juego->cameraMain = base.camara;
+    juego->controlBotones = base.botones;
     juego->bandasGO = GameObject::Create("Bandas");
     juego->transportesGO = GameObject::Create("Transportes");
     juego->jugadoresGO = GameObject::Create("Jugadores");
-    juego->plantillaJugador = scene.AddTemplate("JugadorAutopista", ConstruirJugador);
+    juego->prefabJugador = scene.AddTemplate("JugadorAutopista", ConstruirJugador);
     juego->plantillaBanda = scene.AddTemplate("Banda", ConstruirBanda);
     juego->plantillaTransporte = scene.AddTemplate("Transporte", ConstruirTransporte);
 
