@@ -200,8 +200,8 @@ void BuildG027Scene(engine::Scene& scene) {
 
     GameObject* tramos = GameObject::Create("Tramos");
     TramosG027::ConstruirInicio(*GameObject::Create("Tramo00", &tramos->transform()));
-    juego->tramosGO = tramos;
-    juego->listaTramos = TramosG027::Plantillas(scene);
+    juego->cadena.tramosGO = tramos;
+    juego->cadena.listaTramos = TramosG027::Plantillas(scene);
     juego->jugadoresGO = GameObject::Create("Jugadores");
     auto controlador = ControladorRobot();
     juego->prefabJugador =
@@ -209,6 +209,6 @@ void BuildG027Scene(engine::Scene& scene) {
     juego->contadorInicialGO = ConstruirMarcas();
 
     juego->controlBotones = base.botones;
-    juego->txtSegundero1 = ConstruirReloj(base.lienzo->transform());
+    juego->textosCuentaAtras[0] = ConstruirReloj(base.lienzo->transform());
     juego->panelContadorGO = ConstruirPanelContador(base.lienzo->transform());
 }
