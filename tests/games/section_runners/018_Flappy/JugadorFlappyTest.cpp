@@ -80,10 +80,10 @@ TEST_F(JugadorFlappyTest, NobodyDiesDuringTheStartBlinkAndAPlayerOnTheGroundDies
     G018_Flappy& juego = ConBots(2, 0);
     const float inicio = engine::Time::time();
     StepSeconds(3.9f);
-    EXPECT_FALSE(juego.arrayMuertos[0]);
-    EXPECT_FALSE(juego.arrayMuertos[1]);
+    EXPECT_TRUE(juego.EnJuego(0));
+    EXPECT_TRUE(juego.EnJuego(1));
     EXPECT_TRUE(Jugador(0).parpadeando);
-    ASSERT_TRUE(CorrerHasta([&] { return juego.arrayMuertos[0]; }, 1));
+    ASSERT_TRUE(CorrerHasta([&] { return !juego.EnJuego(0); }, 1));
     EXPECT_LE(engine::Time::time() - inicio, 4.f + 3.f / 60.f);
     EXPECT_FALSE(Jugador(0).parpadeando);
 }
