@@ -124,7 +124,7 @@ void ConstruirFondo() {
     scroll->sentido = Comun::SentidoCadena::HaciaMenosX;
     // The view's bottom as the game measures it.
     scroll->borde = []() -> std::optional<float> {
-        if (const G* juego = G::instance.Get()) return juego->bordeDerecho;
+        if (const G* juego = G::instance.Get()) return juego->Bordes().derecho;
         return std::nullopt;
     };
 }
@@ -202,7 +202,7 @@ void BuildG044Scene(engine::Scene& scene) {
         Sprite::RoundedRectangle(kTamanoPlataforma, 0.1f, Color::FromBytes(235, 120, 60)),
     };
     juego->velocidadPlataforma = 1.5f;
-    juego->plantillaJugador = scene.AddTemplate("PlayerSaltar", ConstruirJugador);
+    juego->prefabJugador = scene.AddTemplate("PlayerSaltar", ConstruirJugador);
     juego->plantillaPlataforma = scene.AddTemplate("Plataforma", ConstruirPlataforma);
     auto controlador = ControladorEnemigo();
     juego->plantillaEnemigo =
