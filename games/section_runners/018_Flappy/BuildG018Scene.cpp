@@ -93,7 +93,7 @@ void ConstruirPajaro(GameObject& raiz, const std::shared_ptr<engine::AnimatorCon
     Dibujo(pico, Sprite::Shape(engine::ShapeKind::Triangle, {0.22f, 0.24f}, Color::FromBytes(255, 150, 30)), "Frente+1", 2);
 
     auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetMass(1);
+    rb->SetMass(G018_Flappy::kMasaJugador);
     rb->SetGravityScale(G018_Flappy::kGravedadJugador);
     // Each flapper keeps his place in the row: only up and down.
     rb->SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
