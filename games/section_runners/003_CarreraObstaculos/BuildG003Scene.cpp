@@ -32,15 +32,17 @@ using engine::Sprite;
 using engine::Vector2;
 
 namespace {
-// Half the view's height: the track between the fences runs in the gap between the two rows of sticks.
-constexpr float kTamanoVista = 7;
-// Half the track's width inside the fences, and the fences' thickness.
-constexpr float kMedioCarril = 3.4f;
+// Half the view's height: the track between the fences runs in the gap between the two rows of sticks,
+// whose discs reach 0.3 of the half height in from each long edge.
+constexpr float kTamanoVista = 10;
+// Half the track's width inside the fences (the column of six racers, a unit apart, fits), and the
+// fences' thickness.
+constexpr float kMedioCarril = 3.f;
 constexpr float kGrosorValla = 0.6f;
 // The fences reach well past both ends of the view they follow.
-constexpr float kLargoValla = 44;
+constexpr float kLargoValla = 60;
 // The ground tile the background loops: wider than the view.
-constexpr float kAnchoSuelo = 32;
+constexpr float kAnchoSuelo = 44;
 constexpr float kDiametroJugador = 0.8f;
 constexpr float kLadoObstaculo = 0.9f;
 
@@ -152,8 +154,9 @@ void BuildG003Scene(engine::Scene& scene) {
         .fondo = kHierba,
         .sonidos = {{"G003_Fuera", Fuera}},
     });
-    // The left edge is where players go out: the pause button waits on the right, behind the leader.
-    shell::ColocarBotonPausa(*base.menu, {1, 0.5f});
+    // The left edge is where players go out and obstacles come in on the right: the pause button waits
+    // on the top verge, between two sticks.
+    shell::ColocarBotonPausa(*base.menu, {0.25f, 1});
 
     const Comun::BordesVista vista = Comun::BordesVista::De(base.camara);
     // Where the view settles at the first step: the start's x = 0 at 0.3 view widths right of the centre.
