@@ -87,6 +87,7 @@ int RunHeadless(const Options& options) {
 int RunWindow(const Options& options) {
     engine::SdlWindow::Options windowOptions;
     windowOptions.frameLogPath = options.frameLog;
+    windowOptions.requireDisplay = true;
     auto window = engine::SdlWindow::Open(windowOptions);
     if (!window) return Fail("cannot open a window (no display?); use --headless");
     if (!window->frameLogReady()) return Fail("cannot write " + options.frameLog);
@@ -105,6 +106,7 @@ int RunWindow(const Options& options) {
     int status = 0;
     if (!options.screenshot.empty() && !window->painter().SavePng(options.screenshot))
         status = Fail("cannot write " + options.screenshot);
+    if (!window->FinishFrameLog()) status = Fail("cannot write " + options.frameLog);
     ScreenCapture::SetCurrent(nullptr);
     engine::Graphics::SetPainter(nullptr);
     return status;

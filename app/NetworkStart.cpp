@@ -10,6 +10,9 @@ namespace app {
 bool NetworkRequested(const Options& options) { return options.hostPort || options.joinPort; }
 
 namespace {
+// The scenes that play over the network in Wifi mode: without a peer they would show an empty field.
+constexpr const char* kNetworkScenes[] = {"G011_Autopista"};
+
 size_t PlayersToWaitFor(const Options& options) {
     return size_t(options.players.value_or(1) < 1 ? 1 : *options.players);
 }
@@ -17,6 +20,9 @@ size_t PlayersToWaitFor(const Options& options) {
 
 std::string PrepareNetwork(const Options& options) {
     using engine::NetworkSession;
+    if (options.mode == "wifi" && !NetworkRequested(options))
+        for (const char* scene : kNetworkScenes)
+            if (options.scene == scene) return "a Wifi race needs --host PORT or --join HOST:PORT";
     if (options.hostPort) {
         auto server = engine::NetworkServer::Create();
         if (!server->Listen(uint16_t(*options.hostPort)))

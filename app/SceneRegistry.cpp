@@ -12,6 +12,9 @@
 #include "games/section_runners/003_CarreraObstaculos/BuildG003Scene.h"
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
+#include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
+#include "games/puzzles/005_Memory/BuildG005Scene.h"
+#include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -43,6 +46,9 @@ void RegisterScenes() {
     SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
     SceneManager::Register("G042_JetPack", BuildG042Scene);
+    SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
+    SceneManager::Register("G005_Memory", BuildG005Scene);
+    SceneManager::Register("G000_Disparos", BuildG000Scene);
 }
 
 }  // namespace app
