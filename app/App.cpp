@@ -22,6 +22,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/LocalAdverts.h"
+#include "platform/services/Settings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
@@ -159,6 +160,7 @@ int Run(int argc, char** argv) {
     if (options.headless && !options.frameLog.empty()) return Fail("--frame-log times window frames; drop --headless");
     if (!options.dataDir.empty()) engine::DataFolders::SetData(options.dataDir);
     engine::PlayerPrefs::Unload();
+    engine::Settings::Unload();
     // A data folder named on the command line must be usable; the default one only costs the saves.
     if (std::string problem = engine::DataFolders::PrepareData(); !problem.empty()) {
         if (!options.dataDir.empty()) return Fail("--data-dir: " + problem);
