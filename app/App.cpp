@@ -75,9 +75,11 @@ int RunHeadless(const Options& options) {
         const auto frameStart = std::chrono::steady_clock::now();
         engine::Engine::Tick(kHeadlessFrame);
         if (engine::SceneManager::quitRequested()) break;
+        // A client without its host has nothing left to play (said as a warning when it happened).
+        if (!NetworkEnded().empty()) break;
         if (paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kHeadlessFrame));
     }
-    int status = 0;
+    int status = NetworkEnded().empty() ? 0 : 2;
     if (offscreen && !offscreen->SavePng(options.screenshot)) status = Fail("cannot write " + options.screenshot);
     ScreenCapture::SetCurrent(nullptr);
     engine::Graphics::SetPainter(nullptr);

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "platform/net/NetworkServer.h"
 #include "platform/prefs/DataFolders.h"
 
 #include <nlohmann/json.hpp>
@@ -413,5 +414,26 @@ TEST(AppRun, AHeldFolderLockDoesNotBlockARun) {
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(run.status, 0) << run.said;
     EXPECT_LT(run.seconds, 20.0) << run.said;
+    std::filesystem::remove_all(data);
+}
+
+// Joining where nobody listens: one warning naming the address, and the headless run ends with status 2
+// rather than running on with an empty field.
+TEST(AppRun, AJoinWhereNobodyListensEndsWithItsLineAndStatusTwo) {
+    const std::string data = FreshFolder("join").string();
+    uint16_t port = 0;
+    {
+        auto probe = engine::NetworkServer::Create();
+        ASSERT_TRUE(probe->Listen(0));
+        port = probe->port();
+    }
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    const ChildRun run = RunChild({"--headless", "--scene", "G011_Autopista", "--mode", "wifi", "--join", address,
+                                   "--data-dir", data},
+                                  60);
+    EXPECT_FALSE(run.hung);
+    EXPECT_EQ(run.status, 2) << run.said;
+    EXPECT_EQ(run.Count("warning: cannot reach " + address + "\n"), 1) << run.said;
+    EXPECT_EQ(run.Count("\n"), 1) << run.said;
     std::filesystem::remove_all(data);
 }
