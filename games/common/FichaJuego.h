@@ -40,6 +40,8 @@ struct AnilloSalida {
 struct FichaJuego {
     int id = -1;
     ReglasPlazas plazas{};
+    // When set, the seat rules read from the run's global state instead of `plazas`.
+    std::function<ReglasPlazas(const VariablesGlobales&)> reglasPlazas{};
     // Players are named prefijo + number, bots prefijo + number + sufijoBot.
     std::string prefijoNombre = "Player";
     std::string sufijoBot = "Bot";

@@ -1,7 +1,5 @@
-// A game that states it cannot continue: its lost Single level ends at once, with no advert offered.
+// A game that states it cannot continue ends a lost Single level at once: no rewarded advert is offered.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "games/common/JuegoBase.h"
 #include "games/common/PreambuloEscena.h"
@@ -12,30 +10,29 @@ namespace {
 
 class JuegoSinContinuar : public Comun::Juego<JuegoSinContinuar> {
 public:
-    static constexpr int kJuegoID = 6;
+    static constexpr int kJuegoID = 12;
     static inline engine::Ref<JuegoSinContinuar> instance;
     const Comun::FichaJuego& Ficha() const override {
-        static const Comun::FichaJuego ficha{.id = kJuegoID, .plazas = {.botsSingle = 1}, .continuable = false};
+        static const Comun::FichaJuego ficha{.id = kJuegoID, .continuable = false, .conBot = false, .finConQuedan = -1};
         return ficha;
     }
 };
 
-void BuildSinContinuar(engine::Scene& scene) {
-    Comun::PreambuloEscena(scene);
-    engine::GameObject::Create("JuegoSinContinuar")->AddComponent<JuegoSinContinuar>();
-}
-
 class JuegoSinContinuarTest : public testing_support::EscenaJuegoFixture<JuegoSinContinuar> {
 protected:
-    JuegoSinContinuarTest() : EscenaJuegoFixture("JuegoSinContinuar", BuildSinContinuar) {}
+    JuegoSinContinuarTest()
+        : EscenaJuegoFixture("JuegoSinContinuar", [](engine::Scene& scene) {
+              Comun::PreambuloEscena(scene);
+              engine::GameObject::Create("Juego")->AddComponent<JuegoSinContinuar>();
+          }) {}
     JuegoSinContinuar& Juego() override { return *JuegoSinContinuar::instance; }
 };
 
-TEST_F(JuegoSinContinuarTest, ALostSingleLevelEndsWithoutTheOffer) {
+TEST_F(JuegoSinContinuarTest, ALostLevelEndsWithoutTheContinueOffer) {
     JuegoSinContinuar& juego = Single(1);
+    EXPECT_EQ(menu.Juego(), nullptr) << "not registered for the continue";
     juego.FinSingle(true);
-    EXPECT_EQ(std::count(menu.llamadas.begin(), menu.llamadas.end(), "AbrirMenuRewarded"), 0);
-    EXPECT_EQ(std::count(menu.llamadas.begin(), menu.llamadas.end(), "AbrirMenuFinJuegoSingle"), 1);
+    EXPECT_EQ(menu.llamadas, (std::vector<std::string>{"AbrirMenuFinJuegoSingle"}));
     EXPECT_EQ(menu.ultimoMuerto, true);
 }
 
