@@ -7,6 +7,7 @@
 #include "games/arena/017_Laberinto/JugadorLaberinto.h"
 #include "games/arena/017_Laberinto/MazeGenerator.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "platform/audio/AudioClip.h"
@@ -14,7 +15,6 @@
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
 
 namespace N017_Laberinto {
@@ -49,18 +49,7 @@ void ConstruirCelda(GameObject& raiz) {
 
 void ConstruirJugador(GameObject& raiz) {
     raiz.tag = G017_Laberinto::kTagJugador;
-    Dibujo(raiz, Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioJugador, 2 * kRadioJugador}), "Frente+1", 1);
-    Dibujo(Hijo(raiz, "Borde"), Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioJugador + 0.08f, 2 * kRadioJugador + 0.08f},
-                                             Color::FromBytes(25, 25, 30)),
-           "Frente+1", 0);
-    Dibujo(Hijo(raiz, "Nariz", {0.24f, 0}),
-           Sprite::Polygon({{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}}, {0.16f, 0.22f}, Color::white()), "Frente+1", 2);
-    Dibujo(Hijo(raiz, "Cara"), Sprite::Emoji("\xF0\x9F\x90\xAD", 0.36f), "Frente+1", 3);
-    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetDrag(2);
-    rb->SetFreezeRotation(true);
-    raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(kRadioJugador);
+    Comun::ConstruirFiguraRedonda(raiz, {.radio = kRadioJugador, .cara = "\xF0\x9F\x90\xAD", .tamanoCara = 0.36f, .capa = "Frente+1"});
     // A person's push: a little quicker than the bots' wander through the corridors.
     raiz.AddComponent<JugadorLaberinto>()->aceleracionOriginal = 280;
 }

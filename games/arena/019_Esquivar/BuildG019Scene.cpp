@@ -4,6 +4,7 @@
 #include "games/arena/019_Esquivar/G019_Esquivar.h"
 #include "games/arena/019_Esquivar/JugadorEsquivar.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "platform/audio/AudioClip.h"
@@ -11,8 +12,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "shell/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 namespace N019_Esquivar {
 namespace {
@@ -30,18 +30,7 @@ constexpr float kAnclaMandoMedio = 0.27f;
 
 void ConstruirJugador(GameObject& raiz) {
     raiz.tag = G019_Esquivar::kTagJugador;
-    Dibujo(raiz, Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioJugador, 2 * kRadioJugador}), "Frente", 1);
-    Dibujo(Hijo(raiz, "Borde"), Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioJugador + 0.08f, 2 * kRadioJugador + 0.08f},
-                                             Color::FromBytes(25, 25, 30)),
-           "Frente", 0);
-    Dibujo(Hijo(raiz, "Nariz", {0.22f, 0}),
-           Sprite::Polygon({{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}}, {0.16f, 0.22f}, Color::white()), "Frente", 2);
-    Dibujo(Hijo(raiz, "Cara"), Sprite::Emoji("\xF0\x9F\x98\x8E", 0.32f), "Frente", 3);
-    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetDrag(5);
-    rb->SetFreezeRotation(true);
-    raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(kRadioJugador);
+    Comun::ConstruirFiguraRedonda(raiz, {.radio = kRadioJugador, .cara = "\xF0\x9F\x98\x8E", .tamanoCara = 0.32f, .drag = 5});
     auto* sonido = raiz.AddComponent<engine::AudioSource>();
     sonido->playOnAwake = false;
     sonido->clip = engine::AudioClip::Synth("G019_Toque");
@@ -80,25 +69,6 @@ std::vector<Comun::Sonido> Sonidos() {
              }}};
 }
 
-void ApartarMandosMedios(ControlJoystick& mandos) {
-    for (engine::Transform* asiento : mandos.transform().children()) {
-        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
-        if (!rect || rect->anchorMin.x != 0.5f) continue;
-        const float x = rect->anchorMin.y == 0.f ? kAnclaMandoMedio : 1.f - kAnclaMandoMedio;
-        rect->anchorMin.x = rect->anchorMax.x = x;
-    }
-}
-
-engine::Text* ConstruirContador(engine::Transform& lienzo, GameObject*& panelGO) {
-    engine::Image* panel = shell::Widgets::Panel("PanelSingle", lienzo, shell::Ancla::Punto({0.5f, 1}, {0, 20}, {300, 90}),
-                                                 Color(0, 0, 0, 0.55f), 0.3f);
-    panel->raycastTarget = false;
-    shell::Widgets::Emoji("Corazon", panel->transform(), shell::Ancla::Punto({0, 0.5f}, {16, 0}, {64, 64}),
-                          "\xE2\x9D\xA4\xEF\xB8\x8F");
-    panelGO = &panel->gameObject();
-    return shell::Widgets::Texto("Toques", panel->transform(), shell::Ancla::Region({0, 0}, {1, 1}, 90, 10, 0, 0), "", 56,
-                                 engine::TextAlign::MiddleCenter, Color::white());
-}
 }  // namespace
 }  // namespace N019_Esquivar
 
@@ -109,7 +79,7 @@ void BuildG019Scene(engine::Scene& scene) {
                                                                    .fondo = Color::FromBytes(28, 40, 48),
                                                                    .sonidos = Sonidos(),
                                                                    .marcadores = true});
-    ApartarMandosMedios(*base.joysticks);
+    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
     ConstruirPista();
     auto* juego = GameObject::Create("G019_Esquivar")->AddComponent<G019_Esquivar>();
     juego->controlJoystick = base.joysticks;
@@ -122,6 +92,6 @@ void BuildG019Scene(engine::Scene& scene) {
     for (const char* pelota : {"\xE2\x9A\xBD", "\xF0\x9F\x8F\x80", "\xF0\x9F\x8E\xBE", "\xE2\x9A\xBE"})
         juego->pelotas.push_back(Sprite::Emoji(pelota, 2 * kRadioPelota + 0.05f));
     GameObject* panel = nullptr;
-    juego->textMarcadorSingle = ConstruirContador(base.lienzo->transform(), panel);
+    juego->textMarcadorSingle = Comun::CrearContadorSuperior(base.lienzo->transform(), "PanelSingle", "\xE2\x9D\xA4\xEF\xB8\x8F", panel);
     juego->panelSingle = panel;
 }
