@@ -1,5 +1,6 @@
 #include "app/SeatScriptActions.h"
 
+#include <cstdint>
 #include <string>
 
 #include "framework/controls/EntradaAsientos.h"
@@ -7,8 +8,14 @@
 
 namespace app {
 namespace {
+// Read whole before it is narrowed, so a number past the int range cannot wrap onto a seat.
 std::string ReadPlayer(const nlohmann::json& value, int& player) {
-    if (!value.is_number_integer()) return "a player number is a whole number from 0 to 15";
+    constexpr const char* kRange = "a player number is a whole number from 0 to 15";
+    if (!value.is_number_integer()) return kRange;
+    const bool inRange = value.is_number_unsigned() ? value.get<uint64_t>() < uint64_t(VariablesGlobales::kMaxJugadores)
+                                                    : value.get<int64_t>() >= 0 &&
+                                                          value.get<int64_t>() < VariablesGlobales::kMaxJugadores;
+    if (!inRange) return kRange;
     player = value.get<int>();
     return {};
 }

@@ -244,7 +244,8 @@ void JuegoBase::Terminar() {
 void JuegoBase::FinSingle(bool muerto) {
     if (fin_.terminado()) return;
     jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+    // A game that cannot continue loses the level at once, with no advert offered.
+    fin_.Single(muerto, numRewarded > 0 || !Ficha().continuable);
 }
 
 void JuegoBase::ContinuarJuego() {

@@ -1,5 +1,6 @@
 #include "games/course_races/011_Autopista/JugadorAutopista.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -174,21 +174,32 @@ void JugadorAutopista::UpdateBotWifi() {
     IA_tiempo = ahora + engine::Random::Range(3.f, 6.f);
 }
 
-bool JugadorAutopista::CmdAvanzar(engine::NetReader& argumentos, int conexion) {
+engine::CommandResult JugadorAutopista::CmdAvanzar(engine::NetReader& argumentos, int conexion, std::string& rechazo) {
     engine::Vector3 nueva{};
-    if (!argumentos.ReadVector3(nueva) || !argumentos.atEnd()) return false;
-    const std::string quien = "CmdAvanzar from connection " + std::to_string(conexion) + " for " + gameObject().name;
-    if (!std::isfinite(nueva.x) || !std::isfinite(nueva.y) || !std::isfinite(nueva.z)) {
-        engine::Log::Warning(quien + " dropped: the position is not a finite point.");
-        return true;
-    }
-    const engine::Vector3 guardada = posicion.Get();
-    const engine::Vector3 paso = nueva - guardada;
-    if (std::sqrt(paso.x * paso.x + paso.y * paso.y + paso.z * paso.z) > kPasoMaximo) {
-        engine::Log::Warning(quien + " dropped: it moves more than one step.");
-        return true;
-    }
-    posicion = nueva;
+    if (!argumentos.ReadVector3(nueva) || !argumentos.atEnd()) return engine::CommandResult::Malformed;
+    auto rechazar = [&](const std::string& por) {
+        rechazo = "CmdAvanzar from connection " + std::to_string(conexion) + " for " + gameObject().name + " dropped: " + por;
+        return engine::CommandResult::Refused;
+    };
+    if (!std::isfinite(nueva.x) || !std::isfinite(nueva.y) || !std::isfinite(nueva.z))
+        return rechazar("the position is not a finite point.");
+    const engine::Vector3 paso = posicion.Get() + engine::Vector3(-1, 0, 0);
+    const engine::Vector3 error = nueva - paso;
+    if (std::fabs(error.x) > kHolguraPaso || std::fabs(error.y) > kHolguraPaso || std::fabs(error.z) > kHolguraPaso)
+        return rechazar("it is not one step toward -x from where he stands.");
+    if (!TomarPaso()) return rechazar("more than " + std::to_string(int(kPasosPorSegundo)) + " steps a second.");
+    // The step itself, not the sender's rounding of it, so nothing drifts over many steps.
+    posicion = paso;
+    return engine::CommandResult::Applied;
+}
+
+bool JugadorAutopista::TomarPaso() {
+    const float ahora = engine::Time::realtimeSinceStartup();
+    if (momentoPasos >= 0.f)
+        pasosDisponibles = std::min(kRafagaPasos, pasosDisponibles + (ahora - momentoPasos) * kPasosPorSegundo);
+    momentoPasos = ahora;
+    if (pasosDisponibles < 1.f) return false;
+    pasosDisponibles -= 1.f;
     return true;
 }
 
