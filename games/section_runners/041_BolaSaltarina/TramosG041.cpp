@@ -33,6 +33,10 @@ const Color kRoca = Color::FromBytes(118, 104, 146);
 const Color kRocaClara = Color::FromBytes(160, 148, 190);
 const Color kPincho = Color::FromBytes(90, 96, 110);
 constexpr float kZonaTramos = -200;
+// Heights above a side's surface: a rolling ball's top is at 1, a single jump's at about 2.6.
+constexpr float kAlturaTirador = 3.3f;
+constexpr float kEjeAspa = 2.5f;
+constexpr float kLargoAspa = 2.4f;
 
 int Capa(const char* nombre) { return engine::Layers::NameToLayer(nombre); }
 
@@ -98,10 +102,13 @@ void Barra(GameObject& tramo, int s, float x, float ancho, float altura) {
     }
 }
 
-// A gunner standing on a side's surface, firing along the lane toward the players.
+// A gunner on a ledge over a side's lane, firing along it toward the players: his bullets pass over a
+// rolling ball and over the top of a single jump, and meet a double jump. The ceiling side's gunner
+// stands 2 further back, so the two do not overlap in the middle of the lane.
 void Tirador(GameObject& tramo, int s, float x) {
-    GameObject& go = Hijo(tramo, "Pistolero", {x, Y(s, 0.5f)});
+    GameObject& go = Hijo(tramo, "Pistolero", {s > 0 ? x : x - 2, Y(s, kAlturaTirador)});
     Comun::CajaObstaculo(go, PlayerBola::kTagObstaculo, {0.8f, 0.9f});
+    Dibujo(Hijo(go, "Repisa", {0, -0.6f * float(s)}), Sprite::RoundedRectangle({1.3f, 0.22f}, 0.5f, kRocaClara), "Default", 3);
     Dibujo(go, Sprite::RoundedRectangle({0.9f, 1.0f}, 0.3f, Color::FromBytes(70, 70, 84)), "Default", 4);
     GameObject& arma = Hijo(go, "Arma", {-0.15f, 0});
     Dibujo(arma, Sprite::Emoji("🔫", 0.8f), "Default", 5);
@@ -117,13 +124,14 @@ void CactusOculto(GameObject& tramo, int s, float x) {
     go.AddComponent<Comun::Cactus>();
 }
 
-// A spinning bar over a side's lane: pass while it lies aslant.
+// A spinning bar over a side's lane: its sweep clears a rolling ball whatever its angle, and meets a
+// ball that jumps under it.
 void Aspa(GameObject& tramo, int s, float x) {
-    GameObject& eje = Hijo(tramo, "Aspa", {x, Y(s, 2.2f)});
+    GameObject& eje = Hijo(tramo, "Aspa", {x, Y(s, kEjeAspa)});
     eje.AddComponent<Comun::Obstaculo>()->velocidadRotacion = 80.f * float(s);
     GameObject& brazo = Hijo(eje, "Brazo", {0, 0});
-    Comun::CajaObstaculo(brazo, PlayerBola::kTagObstaculo, {3.f, 0.3f});
-    Dibujo(brazo, Sprite::RoundedRectangle({3.f, 0.32f}, 0.5f, Color::FromBytes(230, 120, 30)), "Default", 4);
+    Comun::CajaObstaculo(brazo, PlayerBola::kTagObstaculo, {kLargoAspa, 0.3f});
+    Dibujo(brazo, Sprite::RoundedRectangle({kLargoAspa, 0.32f}, 0.5f, Color::FromBytes(230, 120, 30)), "Default", 4);
     GameObject& centro = Hijo(eje, "Centro", {0, 0});
     Dibujo(centro, Sprite::Emoji("⚙️", 0.7f), "Default", 5);
 }
