@@ -50,6 +50,8 @@ const Partida kPartidas[] = {
     {"G019_Esquivar", 19, 1, 120, 1800, nullptr},
     {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
     {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
+    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
