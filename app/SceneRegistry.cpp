@@ -16,6 +16,7 @@
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
+#include "games/puzzles/015_Bloques/BuildG015Scene.h"
 #include "games/puzzles/024_Vasos/BuildG024Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
@@ -52,6 +53,7 @@ void RegisterScenes() {
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
     SceneManager::Register("G012_Ahorcado", BuildG012Scene);
+    SceneManager::Register("G015_Bloques", BuildG015Scene);
     SceneManager::Register("G024_Vasos", BuildG024Scene);
 }
 

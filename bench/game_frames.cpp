@@ -47,6 +47,7 @@ constexpr Partida kPartidas[] = {
     {"G005_Memory", TipoJugar::device, 16, 0, 1, 120},
     {"G012_Ahorcado", TipoJugar::device, 16, 0, 1, 120},
     {"G024_Vasos", TipoJugar::device, 6, 0, 1, 360},
+    {"G015_Bloques", TipoJugar::device, 16, 0, 1, 60},
     {"G000_Disparos", TipoJugar::device, 6, 0, 1, 120},
 // scene, game id, level, warm-up frames, timed frames, pilot (the ball and stacked-heads races reach their
 // goal some 25 s in)
