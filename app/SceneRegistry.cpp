@@ -18,6 +18,7 @@
 #include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
 #include "games/puzzles/015_Bloques/BuildG015Scene.h"
 #include "games/puzzles/024_Vasos/BuildG024Scene.h"
+#include "games/puzzles/028_BlockStack/BuildG028Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -55,6 +56,7 @@ void RegisterScenes() {
     SceneManager::Register("G012_Ahorcado", BuildG012Scene);
     SceneManager::Register("G015_Bloques", BuildG015Scene);
     SceneManager::Register("G024_Vasos", BuildG024Scene);
+    SceneManager::Register("G028_BlockStack", BuildG028Scene);
 }
 
 }  // namespace app
