@@ -18,7 +18,9 @@
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
+#include "games/puzzles/015_Bloques/BuildG015Scene.h"
 #include "games/puzzles/024_Vasos/BuildG024Scene.h"
+#include "games/puzzles/028_BlockStack/BuildG028Scene.h"
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
 #include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
@@ -65,7 +67,9 @@ void RegisterScenes() {
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
     SceneManager::Register("G012_Ahorcado", BuildG012Scene);
+    SceneManager::Register("G015_Bloques", BuildG015Scene);
     SceneManager::Register("G024_Vasos", BuildG024Scene);
+    SceneManager::Register("G028_BlockStack", BuildG028Scene);
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
     SceneManager::Register("G010_Rocas", BuildG010Scene);
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
