@@ -146,7 +146,10 @@ int RunWithEngine(const Options& options) {
     }
     engine::SceneManager::LoadSceneNow(scene);
     StartNetwork(options);
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    // A script step that cannot be taken (a seat handed to a game without a bot) fails the run.
+    if (script && script->fatalError()) return Fail(*script->fatalError());
+    return status;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/LimitedJson.h"
 
@@ -29,7 +30,9 @@ std::string Quote(const std::string& line) {
 
 ScriptRunner::ScriptRunner() = default;
 
-void ScriptRunner::AddAction(const std::string& member, Action action) { actions_[member] = std::move(action); }
+void ScriptRunner::AddAction(const std::string& member, Action action, Problem problem) {
+    actions_[member] = {std::move(action), problem};
+}
 
 std::string ScriptRunner::CheckStep(const json& step) const {
     if (!step.is_object()) return "a step is a JSON object";
@@ -147,9 +150,16 @@ void ScriptRunner::Execute(const json& step, size_t line) {
     } else if (step.contains("axis")) {
         Input::SetAxis(step["axis"], step["value"].get<float>());
     } else {
-        for (const auto& [member, action] : actions_) {
+        for (const auto& [member, entry] : actions_) {
             if (!step.contains(member)) continue;
-            if (std::string problem = action(step); !problem.empty()) report(problem);
+            const auto& [action, kind] = entry;
+            std::string problem = action(step);
+            if (problem.empty()) return;
+            report(problem);
+            if (kind == Problem::Fatal && !fatalError_) {
+                fatalError_ = "script line " + std::to_string(line) + ": " + problem;
+                engine::SceneManager::Quit();
+            }
             return;
         }
     }

@@ -36,8 +36,10 @@ public:
     std::string Load(const std::string& text);
     // The same for a file; a folder, a file that cannot be read or one over the size cap is refused.
     std::string LoadFile(const std::string& path);
+    // What a step's problem does: logged as the run goes on, or the run stops with it (exit status 2).
+    enum class Problem { Logged, Fatal };
     // Extra step kinds, keyed by the JSON member that names them (seat buttons, sticks...).
-    void AddAction(const std::string& member, Action action);
+    void AddAction(const std::string& member, Action action, Problem problem = Problem::Logged);
     void SetLocator(Locator locator) { locator_ = std::move(locator); }
 
     int order() const override { return -200; }
@@ -45,6 +47,8 @@ public:
     bool finished() const { return next_ >= steps_.size() && waitFrames_ == 0 && !pendingTapUp_; }
     // Errors met while running (a tap on an object that is not there); logged as they happen.
     const std::vector<std::string>& runtimeErrors() const { return runtimeErrors_; }
+    // The problem that stopped the run, if a step's problem was fatal.
+    const std::optional<std::string>& fatalError() const { return fatalError_; }
 
 private:
     std::string CheckStep(const nlohmann::json& step) const;
@@ -53,12 +57,13 @@ private:
     void Execute(const nlohmann::json& step, size_t line);
 
     std::vector<std::pair<size_t, nlohmann::json>> steps_;
-    std::map<std::string, Action> actions_;
+    std::map<std::string, std::pair<Action, Problem>> actions_;
     Locator locator_;
     size_t next_ = 0;
     long waitFrames_ = 0;
     std::optional<engine::Vector2> pendingTapUp_;
     std::vector<std::string> runtimeErrors_;
+    std::optional<std::string> fatalError_;
 };
 
 }  // namespace app

@@ -46,6 +46,7 @@ std::string Bot(const nlohmann::json& step) {
     if (std::string problem = ReadPlayer(step["bot"], player); !problem.empty()) return problem;
     VariablesGlobales* globales = VariablesGlobales::instance.Get();
     if (!globales) return "there is no game state to hand a seat to a bot";
+    if (!globales->juegoSinBot.empty()) return globales->juegoSinBot + " has no bot to hand a seat to";
     if (!globales->EntregarAsientoAlBot(player)) return "a player number is a whole number from 0 to 15";
     return {};
 }
@@ -55,7 +56,8 @@ void AddSeatActions(ScriptRunner& runner) {
     runner.AddAction("press", Press);
     runner.AddAction("release", Release);
     runner.AddAction("stick", Stick);
-    runner.AddAction("bot", Bot);
+    // A game without a bot cannot take a seat: the run stops there.
+    runner.AddAction("bot", Bot, ScriptRunner::Problem::Fatal);
 }
 
 }  // namespace app

@@ -1,23 +1,34 @@
-// One headless frame of every game in progress at its most players: a row per game, the median and
-// the 99th percentile of single frames in microseconds. A new game adds its row to kPartidas.
+// One headless frame of every game in play, at its most players with every seat played: handed to the
+// game's own bot where it has one, flown by the tests' pilot where it has none. A row per game: the
+// median and 99th percentile of single frames in microseconds and the heap allocations a frame. Only
+// frames in play are timed; a row whose game ends inside its timed frames fails. A new game adds its
+// row to kPartidas.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "bench/AllocationCount.h"
 #include "bench/PartidaBench.h"
+#include "bench/PilotosPartida.h"
+#include "framework/catalog/Juegos.h"
 #include "platform/core/Time.h"
 
 namespace {
 using bench_support::kFrame;
+using bench_support::Piloto;
 
 struct Partida {
     const char* escena;
-    TipoJugar modo;
-    int jugadores;
-    int bots;
+    int juegoID;
     int nivel;
     // Frames run before timing, so every frame measured is mid-game.
     int calentamiento;
+    // Frames timed: all in play, so no longer than the level lasts for its players.
+    int medidos;
+    // Who plays the seats when the game has no bot of its own (null: the game's bot plays them all).
+    std::unique_ptr<Piloto> (*piloto)();
 };
 
 // scene, mode, players, bots, level, warm-up frames
@@ -32,32 +43,84 @@ constexpr Partida kPartidas[] = {
     {"G003_CarreraObstaculos", TipoJugar::device, 6, 0, 1, 120},
     {"G044_SaltarPlataformas", TipoJugar::device, 6, 0, 1, 120},
     {"G042_JetPack", TipoJugar::device, 6, 0, 1, 600},
+    {"G004_OperacionesTurnos", TipoJugar::device, 16, 0, 1, 120},
+    {"G005_Memory", TipoJugar::device, 16, 0, 1, 120},
+    {"G012_Ahorcado", TipoJugar::device, 16, 0, 1, 120},
+    {"G024_Vasos", TipoJugar::device, 6, 0, 1, 360},
+    {"G000_Disparos", TipoJugar::device, 6, 0, 1, 120},
+// scene, game id, level, warm-up frames, timed frames, pilot (the ball and stacked-heads races reach their
+// goal some 25 s in)
+const Partida kPartidas[] = {
+    {"G039_FallChicos", 39, 10, 180, 1800, nullptr},
+    {"G011_Autopista", 11, 1, 600, 1800, nullptr},
+    {"G027_GravityRun", 27, 1, 200, 1800, nullptr},
+    {"G041_BolaSaltarina", 41, 1, 60, 1200, bench_support::PilotoBola},
+    {"G038_Apilados", 38, 1, 200, 1200, bench_support::PilotoApilados},
+    {"G018_Flappy", 18, 1, 120, 1800, nullptr},
+    {"G032_Comandos", 32, 1, 600, 1800, nullptr},
+    {"G003_CarreraObstaculos", 3, 1, 120, 1800, bench_support::PilotoPalancas},
+    {"G044_SaltarPlataformas", 44, 1, 120, 1800, nullptr},
+    {"G042_JetPack", 42, 1, 600, 1800, bench_support::PilotoJetPack},
+    {"G013_Paquetes", 13, 1, 600, 1800, nullptr},
+    {"G010_Rocas", 10, 1, 120, 600, nullptr},
+    {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
+    {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
+    {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
+    {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
+    {"G006_Futbol", 6, 1, 120, 1800, nullptr},
+    {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTapRace},
+    {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
+    {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G000_Disparos", 0, 1, 120, 1800, nullptr},
 };
 
-void Abrir(const Partida& partida) {
-    OpcionesLineaDeComandos opciones;
-    opciones.modo = partida.modo;
-    opciones.jugadores = partida.jugadores;
-    opciones.bots = partida.bots;
-    opciones.nivel = partida.nivel;
-    bench_support::AbrirPartida("partygames-bench-games", 39, opciones, partida.escena);
-    for (int i = 0; i < partida.calentamiento; ++i) engine::Engine::Tick(kFrame);
+// The catalogue row's most players, read the way the program reads it.
+int MasJugadores(int juegoID) {
+    VariablesGlobales* globales = VariablesGlobales::instance.Get();
+    const Juego* juego = globales && globales->juegos ? globales->juegos->Buscar(juegoID) : nullptr;
+    return juego ? juego->maxJugadores : 1;
 }
 
-void BM_GameFrame(benchmark::State& state, Partida partida) {
-    Abrir(partida);
-    bench_support::MedirFrames(state);
-    // 0 when the game ended (its menu froze game time) before the timed frames were over.
-    state.counters["still_playing"] = engine::Time::timeScale() > 0 ? 1 : 0;
+void BM_GameFrame(benchmark::State& state, const Partida* partida) {
+    OpcionesLineaDeComandos opciones;
+    opciones.modo = TipoJugar::device;
+    opciones.nivel = partida->nivel;
+    opciones.bots = 0;
+    std::unique_ptr<Piloto> piloto = partida->piloto ? partida->piloto() : nullptr;
+    const std::function<void()> antesDeAbrir = [&] {
+        opciones.jugadores = MasJugadores(partida->juegoID);
+        // Without a pilot every person's seat goes to the game's bot.
+        if (!piloto)
+            for (int k = 0; k < *opciones.jugadores; ++k) VariablesGlobales::instance->EntregarAsientoAlBot(k);
+    };
+    bench_support::AbrirPartida("partygames-bench-games", 39, opciones, partida->escena, antesDeAbrir);
+    const std::function<void()> jugar = [&] {
+        if (piloto) piloto->Jugar();
+    };
+    for (int i = 0; i < partida->calentamiento; ++i) {
+        jugar();
+        engine::Engine::Tick(kFrame);
+    }
+    if (!bench_support::EnJuego()) {
+        state.SkipWithError("the game ended during its warm-up");
+        engine::Engine::Reset();
+        return;
+    }
+    const bench_support::Medida medida = bench_support::MedirFrames(state, jugar, bench_support::AllocationCount);
+    state.counters["allocs_per_frame"] = medida.reservasPorFrame;
+    state.counters["players"] = *opciones.jugadores;
+    state.counters["still_playing"] = medida.terminada ? 0 : 1;
+    if (medida.terminada) state.SkipWithError("the game ended inside its timed frames");
     engine::Engine::Reset();
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     for (const Partida& partida : kPartidas) {
-        const std::string nombre = std::string(partida.escena) + "/" + (partida.modo == TipoJugar::single ? "single" : "device") +
-                                   "/" + std::to_string(partida.jugadores) + "p";
-        benchmark::RegisterBenchmark(nombre.c_str(), BM_GameFrame, partida)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+        const std::string nombre = std::string(partida.escena) + "/device/level" + std::to_string(partida.nivel);
+        benchmark::RegisterBenchmark(nombre.c_str(), BM_GameFrame, &partida)->Iterations(partida.medidos)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

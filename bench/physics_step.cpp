@@ -1,7 +1,10 @@
 // One fixed physics step of a crowded scene (1,000 dynamic circles in a closed box, 200 kinematic triggers
 // moving through them) through our layer, against the same world driven through b2World directly; then the
-// same with a listener on every body (our component with every contact hook, Box2D's contact listener).
-// Prints the ratios at the end; the goal with listeners is at most 1.3.
+// same with a listener on every body: our component with every contact hook, and on the raw side the same
+// deliveries by hand (each body told of every contact's begin and end through Box2D's listener, and of
+// every touching contact after each step). Prints the ratios at the end; the goal with listeners is at
+// most 1.25, run with repetitions and random interleaving:
+//   physics_step --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -69,18 +72,41 @@ bool Bounce(b2Vec2 p, b2Vec2& v) {
     return turnX || turnY;
 }
 
-// Box2D's own contact listener, counting what it is told.
-class CountingListener : public b2ContactListener {
-public:
-    void BeginContact(b2Contact*) override { ++calls; }
-    void EndContact(b2Contact*) override { ++calls; }
+// What a body listening to its contacts is told, as our component counts it: each call, and whether the
+// other body was there.
+struct BodyListener {
     long calls = 0;
+    long others = 0;
+    void Tell(const b2Body* other) {
+        ++calls;
+        others += other != nullptr;
+    }
+};
+
+BodyListener* ListenerOf(b2Body* body) { return reinterpret_cast<BodyListener*>(body->GetUserData().pointer); }
+
+// Tells both bodies of a contact about it, each with the other.
+void TellBoth(b2Contact* contact) {
+    b2Body* a = contact->GetFixtureA()->GetBody();
+    b2Body* b = contact->GetFixtureB()->GetBody();
+    if (BodyListener* listener = ListenerOf(a)) listener->Tell(b);
+    if (BodyListener* listener = ListenerOf(b)) listener->Tell(a);
+}
+
+// Box2D's own contact listener passing begins and ends on to the bodies.
+class DeliveringListener : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override { TellBoth(contact); }
+    void EndContact(b2Contact* contact) override { TellBoth(contact); }
 };
 
 class RawWorld {
 public:
-    RawWorld(const Layout& layout, bool listen) : world_({0, -9.81f}) {
+    RawWorld(const Layout& layout, bool listen) : world_({0, -9.81f}), listen_(listen) {
         if (listen) world_.SetContactListener(&listener_);
+        // Every circle and trigger listens, as every one of ours has the counting component.
+        listeners_.resize(layout.circles.size() + layout.triggers.size());
+        size_t nextListener = 0;
         for (const Wall& wall : kWalls) {
             b2BodyDef def;
             def.position = wall.centre;
@@ -102,6 +128,7 @@ public:
             fixture.shape = &circle;
             fixture.friction = 0.4f;
             fixture.density = 1.f / (b2_pi * kRadius * kRadius);  // mass 1, as our bodies default to
+            if (listen) def.userData.pointer = reinterpret_cast<uintptr_t>(&listeners_[nextListener++]);
             world_.CreateBody(&def)->CreateFixture(&fixture);
         }
         b2PolygonShape square;
@@ -112,6 +139,7 @@ public:
             def.position = layout.triggers[i];
             def.linearVelocity = layout.velocities[i];
             def.allowSleep = false;
+            if (listen) def.userData.pointer = reinterpret_cast<uintptr_t>(&listeners_[nextListener++]);
             b2FixtureDef fixture;
             fixture.shape = &square;
             fixture.isSensor = true;
@@ -122,15 +150,26 @@ public:
     }
     void Step() {
         world_.Step(kStep, 8, 3);
+        // The stay calls: every contact still touching after the step.
+        if (listen_)
+            for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext())
+                if (contact->IsTouching()) TellBoth(contact);
         for (b2Body* body : triggers_) {
             b2Vec2 v = body->GetLinearVelocity();
             if (Bounce(body->GetPosition(), v)) body->SetLinearVelocity(v);
         }
     }
+    long calls() const {
+        long total = 0;
+        for (const BodyListener& listener : listeners_) total += listener.calls;
+        return total;
+    }
 
 private:
-    CountingListener listener_;
+    DeliveringListener listener_;
     b2World world_;
+    bool listen_;
+    std::vector<BodyListener> listeners_;
     std::vector<b2Body*> triggers_;
 };
 
@@ -215,7 +254,9 @@ BENCHMARK(BM_OurLayer)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
 void BM_RawBox2DWithListener(benchmark::State& state) {
     RawWorld world(MakeLayout(), true);
     for (int i = 0; i < kWarmUpSteps; ++i) world.Step();
+    const long before = world.calls();
     for (auto _ : state) world.Step();
+    state.counters["callbacks_per_step"] = double(world.calls() - before) / double(state.iterations());
 }
 BENCHMARK(BM_RawBox2DWithListener)->Unit(benchmark::kMillisecond)->Iterations(kTimedSteps);
 
@@ -258,7 +299,7 @@ int main(int argc, char** argv) {
     if (raw > 0 && ours > 0) std::printf("our layer / raw Box2D per fixed step: %.3f\n", ours / raw);
     const double rawListening = best("BM_RawBox2DWithListener"), oursListening = best("BM_OurLayerWithListeners");
     if (rawListening > 0 && oursListening > 0)
-        std::printf("with a listener on every body, our layer / raw Box2D: %.3f (goal <= 1.3)\n",
+        std::printf("with a listener on every body, our layer / raw Box2D: %.3f (goal <= 1.25)\n",
                     oursListening / rawListening);
     benchmark::Shutdown();
     return 0;

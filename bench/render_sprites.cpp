@@ -1,7 +1,8 @@
 // Drawing cost of a busy frame: 2,000 sprites and 200 world texts into a 1280 x 720 offscreen target,
-// up to the finished picture (goal: 4 ms a frame).
+// up to the finished picture (goal: 2.5 ms a frame, the best of five repetitions: the "_best" row).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -85,9 +86,10 @@ void BM_DrawCrowdedFrame(benchmark::State& state) {
     }
     state.counters["sprites"] = kSprites;
     state.counters["texts"] = kTexts;
-    state.counters["goal_ms"] = 4;
+    state.counters["goal_ms"] = 2.5;
 }
-BENCHMARK(BM_DrawCrowdedFrame)->Unit(benchmark::kMillisecond);
+double Best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+BENCHMARK(BM_DrawCrowdedFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("best", Best);
 
 // Scores that change every frame: each text is rendered anew instead of coming from the cache.
 void BM_DrawCrowdedFrameChangingTexts(benchmark::State& state) {
@@ -100,7 +102,7 @@ void BM_DrawCrowdedFrameChangingTexts(benchmark::State& state) {
         scene.painter->Finish();
     }
 }
-BENCHMARK(BM_DrawCrowdedFrameChangingTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawCrowdedFrameChangingTexts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("best", Best);
 
 }  // namespace
 

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "framework/controls/ControlBotones.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/JuegoComun.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
-#include "games/course_races/011_Autopista/G011_Device.h"
-#include "games/course_races/011_Autopista/G011_Single.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
@@ -66,6 +63,11 @@ void JugadorAutopista::Avanzar() {
     CambiarSprite();
 }
 
+void JugadorAutopista::Paso() {
+    Avanzar();
+    if (G011_Autopista* juego = G011_Autopista::instance.Get()) juego->PasoDado(numPlayer);
+}
+
 void JugadorAutopista::CambiarSprite() {
     if (!spr) return;
     const float r = std::fmod(std::fabs(transform().position().x), 2.f);
@@ -86,14 +88,14 @@ void JugadorAutopista::Update() {
         else if (!bot && hasAuthority()) UpdateWifi();
         return;
     }
-    if (bot) UpdateBot();
+    if (juego->EsBot(numPlayer)) UpdateBot();
     else if (modo == TipoJugar::device) UpdateDevice();
     else UpdateSingle();
 }
 
 void JugadorAutopista::UpdateDevice() {
-    const G011_Device* device = G011_Device::instance.Get();
-    const bool pulsando = device && device->controlBotones && device->controlBotones->Pulsado(numPlayer);
+    const G011_Autopista* juego = G011_Autopista::instance.Get();
+    const bool pulsando = juego && juego->Pulsado(numPlayer);
     if (!pulsando) {
         pulsado = false;
         return;
@@ -112,11 +114,7 @@ void JugadorAutopista::UpdateSingle() {
         if (eventos && (eventos->IsPointerOverGameObject() || eventos->IsPointerOverGameObject(toque.fingerId))) return;
         if (pulsado) return;
         pulsado = true;
-        Avanzar();
-        if (G011_Single* single = G011_Single::instance.Get()) {
-            single->single_metrosActuales += 1;
-            single->ActualizarMetros();
-        }
+        Paso();
     } else if (toque.phase == engine::TouchPhase::Ended) {
         pulsado = false;
     }
@@ -130,7 +128,7 @@ void JugadorAutopista::UpdateBot() {
         engine::Transform* abajo = Golpe(p, {0, -1}, kAlcanceHuida);
         engine::Transform* arriba = abajo && SubeHaciaArriba(*abajo) ? nullptr : Golpe(p, {0, 1}, kAlcanceHuida);
         if ((abajo && SubeHaciaArriba(*abajo)) || (arriba && BajaHaciaAbajo(*arriba))) {
-            Avanzar();
+            Paso();
             IA_tiempo2 = ahora + kPausaHuida;
             return;
         }
@@ -142,7 +140,7 @@ void JugadorAutopista::UpdateBot() {
     const bool filaAbajo = Golpe({p.x, p.y - kFilaBot}, {-1, 0}, kAlcanceAdelante) != nullptr;
     engine::Transform* diagonalArriba = Golpe(p, {-1, 1}, kAlcanceDiagonal);
     if (filaArriba || filaAbajo || (diagonalArriba && BajaHaciaAbajo(*diagonalArriba))) return;
-    Avanzar();
+    Paso();
     IA_tiempo = ahora + kPausaPaso;
 }
 

@@ -69,6 +69,8 @@ public:
 
     // One lane toward -x.
     void Avanzar();
+    // One step counted as the player's (Single counts player 0's toward the level).
+    void Paso();
     void CambiarSprite();
     void UpdateDevice();
     void UpdateSingle();

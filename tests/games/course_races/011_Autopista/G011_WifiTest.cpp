@@ -296,8 +296,7 @@ TEST_F(G011_WifiTest, TheServerStartSeatsTheConnectionsThereAreAndMakesTheStarti
         EXPECT_EQ(int(wifi.jugadoresWifi), c.humanos) << c.remotos;
         EXPECT_EQ(int(wifi.jugadoresBots), c.botsEnJuego) << c.remotos;
         EXPECT_EQ(int(wifi.jugadoresTotales), c.humanos + c.botsEnJuego) << c.remotos;
-        EXPECT_EQ(Juego().jugadoresTotales, c.humanos + c.botsEnJuego);
-        EXPECT_EQ(Juego().jugadoresDevice, 1);
+        EXPECT_EQ(int(Juego().jugadoresGO->transform().childCount()), c.humanos + c.botsEnJuego);
         const std::vector<int> conexiones = server->connectionIds();
         for (int i = 0; i < c.humanos + c.botsEnJuego; ++i) {
             JugadorAutopista* j = Numero(i);

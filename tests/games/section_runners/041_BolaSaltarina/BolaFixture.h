@@ -28,7 +28,7 @@ protected:
     BolaFixture() : EscenaJuegoFixture("G041_BolaSaltarina", BuildG041Scene) {}
 
     G041_BolaSaltarina& Juego() override { return *G041_BolaSaltarina::instance; }
-    PlayerBola& Bola(int k) { return *static_cast<PlayerBola*>(Juego().Jugador(k)); }
+    PlayerBola& Bola(int k) { return *Juego().JugadorComo<PlayerBola>(k); }
 
     // A tap: down for a frame, then up.
     void Tocar(int k) {
@@ -67,9 +67,9 @@ protected:
     // One frame of careful play for every ball still running: a jump before a low obstacle, a jump and
     // a second one at the top before a tall one.
     void Pilotar() {
-        pulsados.resize(size_t(Juego().jugadoresTotales), false);
-        for (int k = 0; k < Juego().jugadoresTotales; ++k) {
-            PlayerBola* bola = static_cast<PlayerBola*>(Juego().Jugador(k));
+        pulsados.resize(size_t(Juego().Total()), false);
+        for (int k = 0; k < Juego().Total(); ++k) {
+            PlayerBola* bola = Juego().JugadorComo<PlayerBola>(k);
             if (!bola || bola->finJuego || !bola->gameObject().activeSelf()) continue;
             // A tap is one frame down, one frame up.
             if (pulsados[size_t(k)]) {

@@ -25,7 +25,7 @@ TEST_F(G041_BolaSaltarinaTest, CarefulPlayersCrossLevelOneOnBothSidesAndAllAreRa
         },
         90);
     ASSERT_TRUE(acabado);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+    EXPECT_EQ(juego.Llegados(), 6);
     ASSERT_TRUE(menu.ultimosGanadores.has_value());
     EXPECT_EQ(*menu.ultimosGanadores, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     const Posiciones& tabla = VariablesGlobales::instance->posicionesFinales[41];
