@@ -16,6 +16,7 @@
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -51,6 +52,7 @@ void RegisterScenes() {
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G025_Arqueros", BuildG025Scene);
 }
 
 }  // namespace app

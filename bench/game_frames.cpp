@@ -48,6 +48,7 @@ const Partida kPartidas[] = {
     {"G005_Memory", 5, 1, 120, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.
