@@ -11,6 +11,7 @@
 #include "tests/games/section_runners/038_Apilados/ApiladosFixture.h"
 #include "tests/games/section_runners/041_BolaSaltarina/BolaFixture.h"
 #include "tests/games/section_runners/042_JetPack/JetPackFixture.h"
+#include "tests/games/sports/007_Pong/PongFixture.h"
 
 namespace bench_support {
 
@@ -34,6 +35,9 @@ inline std::unique_ptr<Piloto> PilotoBola() {
 }
 inline std::unique_ptr<Piloto> PilotoApilados() {
     return std::make_unique<PilotoDeFixture<N038_Apilados::ApiladosFixture>>();
+}
+inline std::unique_ptr<Piloto> PilotoPong() {
+    return std::make_unique<PilotoDeFixture<N007_Pong::PongFixture>>();
 }
 inline std::unique_ptr<Piloto> PilotoJetPack() {
     return std::make_unique<PilotoDeFixture<N042_JetPack::JetPackFixture>>();
@@ -83,6 +87,22 @@ private:
     int frame_ = 0;
 };
 
+// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames.
+class PilotoToques : public Piloto {
+public:
+    void Jugar() override {
+        const int fase = frame_++ % 10;
+        for (int k = 0; k < 6; ++k) {
+            if (fase == 0) EntradaAsientos::Pulsar(k);
+            else if (fase == 1) EntradaAsientos::Soltar(k);
+        }
+    }
+
+private:
+    int frame_ = 0;
+};
+
 inline std::unique_ptr<Piloto> PilotoDisparos() { return std::make_unique<PilotoTiradores>(); }
+inline std::unique_ptr<Piloto> PilotoTapRace() { return std::make_unique<PilotoToques>(); }
 
 }  // namespace bench_support
