@@ -54,6 +54,7 @@ const Partida kPartidas[] = {
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
     {"G006_Futbol", 6, 1, 120, 1800, nullptr},
@@ -63,6 +64,8 @@ const Partida kPartidas[] = {
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G015_Bloques", 15, 1, 60, 1800, nullptr},
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
+    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
+    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.
