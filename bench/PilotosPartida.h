@@ -70,7 +70,8 @@ public:
 
 inline std::unique_ptr<Piloto> PilotoPalancas() { return std::make_unique<PilotoCarrera>(); }
 
-// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames.
+// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames, and
+// the coin grab's hands stay mostly blocked.
 class PilotoToques : public Piloto {
 public:
     void Jugar() override {
@@ -85,6 +86,6 @@ private:
     int frame_ = 0;
 };
 
-inline std::unique_ptr<Piloto> PilotoTapRace() { return std::make_unique<PilotoToques>(); }
+inline std::unique_ptr<Piloto> PilotoTocarTodos() { return std::make_unique<PilotoToques>(); }
 
 }  // namespace bench_support
