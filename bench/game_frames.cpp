@@ -49,6 +49,7 @@ const Partida kPartidas[] = {
     {"G006_Futbol", 6, 1, 120, 1800, nullptr},
     {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTocarTodos},
     {"G008_Coger", 8, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
     {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
     {"G005_Memory", 5, 1, 120, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, nullptr},
