@@ -22,6 +22,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/LocalAdverts.h"
+#include "platform/services/Settings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
@@ -74,9 +75,11 @@ int RunHeadless(const Options& options) {
         const auto frameStart = std::chrono::steady_clock::now();
         engine::Engine::Tick(kHeadlessFrame);
         if (engine::SceneManager::quitRequested()) break;
+        // A client without its host has nothing left to play (said as a warning when it happened).
+        if (!NetworkEnded().empty()) break;
         if (paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kHeadlessFrame));
     }
-    int status = 0;
+    int status = NetworkEnded().empty() ? 0 : 2;
     if (offscreen && !offscreen->SavePng(options.screenshot)) status = Fail("cannot write " + options.screenshot);
     ScreenCapture::SetCurrent(nullptr);
     engine::Graphics::SetPainter(nullptr);
@@ -162,6 +165,7 @@ int Run(int argc, char** argv) {
     if (options.headless && !options.frameLog.empty()) return Fail("--frame-log times window frames; drop --headless");
     if (!options.dataDir.empty()) engine::DataFolders::SetData(options.dataDir);
     engine::PlayerPrefs::Unload();
+    engine::Settings::Unload();
     // A data folder named on the command line must be usable; the default one only costs the saves.
     if (std::string problem = engine::DataFolders::PrepareData(); !problem.empty()) {
         if (!options.dataDir.empty()) return Fail("--data-dir: " + problem);

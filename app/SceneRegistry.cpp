@@ -17,6 +17,11 @@
 #include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
 #include "games/puzzles/005_Memory/BuildG005Scene.h"
 #include "games/shooters/000_Disparos/BuildG000Scene.h"
+#include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
+#include "games/puzzles/024_Vasos/BuildG024Scene.h"
+#include "games/arena/013_Paquetes/BuildG013Scene.h"
+#include "games/arena/010_Rocas/BuildG010Scene.h"
+#include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
 #include "games/sports/008_Coger/BuildG008Scene.h"
@@ -61,6 +66,11 @@ void RegisterScenes() {
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
+    SceneManager::Register("G012_Ahorcado", BuildG012Scene);
+    SceneManager::Register("G024_Vasos", BuildG024Scene);
+    SceneManager::Register("G013_Paquetes", BuildG013Scene);
+    SceneManager::Register("G010_Rocas", BuildG010Scene);
+    SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
 }
 
 }  // namespace app

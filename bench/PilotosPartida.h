@@ -77,6 +77,23 @@ public:
 
 inline std::unique_ptr<Piloto> PilotoPalancas() { return std::make_unique<PilotoCarrera>(); }
 
+// Every ship of the elimination shooter taps its button for a frame once every 40 frames, the seats
+// in turn, so bullets are always in flight.
+class PilotoTiradores : public Piloto {
+public:
+    void Jugar() override {
+        for (int k = 0; k < 6; ++k) {
+            const int fase = (frame_ + 7 * k) % 40;
+            if (fase == 0) EntradaAsientos::Pulsar(k);
+            else if (fase == 1) EntradaAsientos::Soltar(k);
+        }
+        ++frame_;
+    }
+
+private:
+    int frame_ = 0;
+};
+
 // Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames, and
 // the coin grab's hands stay mostly blocked.
 class PilotoToques : public Piloto {
@@ -93,6 +110,7 @@ private:
     int frame_ = 0;
 };
 
+inline std::unique_ptr<Piloto> PilotoDisparos() { return std::make_unique<PilotoTiradores>(); }
 inline std::unique_ptr<Piloto> PilotoTocarTodos() { return std::make_unique<PilotoToques>(); }
 
 }  // namespace bench_support

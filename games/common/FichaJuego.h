@@ -40,6 +40,8 @@ struct AnilloSalida {
 struct FichaJuego {
     int id = -1;
     ReglasPlazas plazas{};
+    // When set, the seat rules read from the run's global state instead of `plazas`.
+    std::function<ReglasPlazas(const VariablesGlobales&)> reglasPlazas{};
     // Players are named prefijo + number, bots prefijo + number + sufijoBot.
     std::string prefijoNombre = "Player";
     std::string sufijoBot = "Bot";
@@ -52,7 +54,7 @@ struct FichaJuego {
     float puntuacionEliminado = -1;
     // The end of a Device game is a level of a chain (only its winners go on).
     bool nivelesDevice = false;
-    // The game can continue after a rewarded advert in Single.
+    // The game can continue after a rewarded advert in Single; when not, a lost level is offered none.
     bool continuable = true;
     // The game has bot code that can steer a person's handed seat ({"bot": N} in scripts).
     bool conBot = true;

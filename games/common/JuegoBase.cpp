@@ -27,7 +27,7 @@ void JuegoBase::Awake() {
     // A scripted hand-over of a seat is refused by a game that has no bot to take it.
     const ::Juego* fila = globales.juegos ? globales.juegos->Buscar(ficha.id) : nullptr;
     globales.juegoSinBot = ficha.conBot ? std::string() : fila ? fila->escenaJuego : gameObject().name;
-    plazas_ = ResolverPlazas(globales, ficha.id, ficha.plazas);
+    plazas_ = ResolverPlazas(globales, ficha.id, ficha.reglasPlazas ? ficha.reglasPlazas(globales) : ficha.plazas);
     if (!cameraMain) cameraMain = engine::Camera::main();
     const size_t total = size_t(plazas_.Total());
     jugadores_.assign(total, nullptr);
@@ -244,7 +244,8 @@ void JuegoBase::Terminar() {
 void JuegoBase::FinSingle(bool muerto) {
     if (fin_.terminado()) return;
     jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+    // A game that cannot continue loses the level at once, with no advert offered.
+    fin_.Single(muerto, numRewarded > 0 || !Ficha().continuable);
 }
 
 void JuegoBase::ContinuarJuego() {

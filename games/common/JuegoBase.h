@@ -98,7 +98,8 @@ public:
     bool Eliminar(int n);
     // The end of a Device (or Wifi) game: the standings in the record's form, then the end menu; once.
     void Terminar();
-    // The end of a Single level: a win shows the result; a loss offers the continue once; once.
+    // The end of a Single level: a win shows the result; a loss offers the continue once (in a game
+    // that can continue); once.
     void FinSingle(bool muerto);
     bool terminado() const { return fin_.terminado(); }
 

@@ -53,6 +53,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
         Engine::Guard("OnEnable", this, &Component::OnEnable);
+        Engine::QueueStart(this);
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;
         Engine::Guard("OnDisable", this, &Component::OnDisable);

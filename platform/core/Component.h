@@ -159,9 +159,11 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
+    // In the frame loop's list of components ready for Start.
+    bool inPendingStart_ = false;
     uint16_t hooks_ = kAllHooks;
-    // Where this component sits in the frame loop's list of each per-frame hook it overrides.
-    uint32_t hookSlots_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    // Order of registration with the frame loop: Start calls keep it.
+    uint64_t registration_ = 0;
 };
 
 // Naming a hook through T finds Component's own unless T (or a base between) overrides it; a name that does

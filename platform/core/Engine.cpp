@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "platform/core/DelayedCalls.h"
 #include "platform/core/Log.h"
@@ -11,14 +10,29 @@
 
 namespace engine {
 namespace {
+struct HookEntry {
+    uint64_t registration;
+    Component* component;
+};
+
 struct EngineState {
+    // Every object, oldest first; a destroyed object leaves a null until the gaps are closed.
     std::vector<std::unique_ptr<GameObject>> objects;
-    // One list per per-frame hook (FixedUpdate, Update, LateUpdate) of the components whose class overrides it;
-    // a destroyed component leaves a null until the end of the frame.
-    std::vector<Component*> hookLists[3];
+    bool objectsHaveGaps = false;
+    // The first gap: the list is closed from there on (shots and effects are made last, so usually near the end).
+    size_t firstGap = 0;
+    // One list per per-frame hook (FixedUpdate, Update, LateUpdate) of the started components whose class
+    // overrides it, in registration order; a destroyed component leaves a null until the end of the frame.
+    // A component that never started costs the frame loop nothing.
+    std::vector<HookEntry> hookLists[3];
     bool hookListsHaveGaps = false;
+    size_t hookFirstGap[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<Ref<Component>> pendingAwake;
+    // Components ready for Start (awake, enabled, on an active object), oldest registration first; one that
+    // is not ready waits outside the list until it is enabled.
     std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> startBatch;
+    uint64_t nextRegistration = 1;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     struct TimedDestroy {
@@ -54,6 +68,7 @@ void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
     for (Transform* child : object->transform().children()) CollectSubtree(&child->gameObject(), out);
 }
+
 }  // namespace
 
 std::vector<std::shared_ptr<EngineSystem>>& Engine::systems() { return State().systems; }
@@ -69,7 +84,20 @@ void Engine::RemoveSystem(const EngineSystem* system) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == system; }), list.end());
 }
 
-const std::vector<std::unique_ptr<GameObject>>& Engine::objects() { return State().objects; }
+const std::vector<std::unique_ptr<GameObject>>& Engine::objects() {
+    CloseObjectGaps();
+    return State().objects;
+}
+
+void Engine::CloseObjectGaps() {
+    auto& state = State();
+    if (!state.objectsHaveGaps) return;
+    auto& objects = state.objects;
+    const auto from = objects.begin() + std::ptrdiff_t(std::min(state.firstGap, objects.size()));
+    objects.erase(std::remove(from, objects.end(), nullptr), objects.end());
+    for (size_t i = state.firstGap; i < objects.size(); ++i) objects[i]->engineIndex_ = i;
+    state.objectsHaveGaps = false;
+}
 
 Scene& Engine::persistentScene() {
     auto& state = State();
@@ -89,19 +117,37 @@ void Engine::Guard(const char* what, Component* component, void (Component::*hoo
     }
 }
 
-void Engine::Adopt(std::unique_ptr<GameObject> object) { State().objects.push_back(std::move(object)); }
+void Engine::Adopt(std::unique_ptr<GameObject> object) {
+    auto& objects = State().objects;
+    object->engineIndex_ = objects.size();
+    objects.push_back(std::move(object));
+}
 
 namespace {
 constexpr uint16_t kListHooks[3] = {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
 }  // namespace
 
-void Engine::Register(Component* component) {
+namespace {
+// The entry of a component in a hook list (or where it would go), by its registration.
+std::vector<HookEntry>::iterator EntryOf(std::vector<HookEntry>& list, uint64_t registration) {
+    return std::lower_bound(list.begin(), list.end(), registration,
+                            [](const HookEntry& entry, uint64_t r) { return entry.registration < r; });
+}
+}  // namespace
+
+void Engine::ListHooks(Component* component) {
     auto& state = State();
     for (size_t h = 0; h < 3; ++h) {
         if (!(component->hooks_ & kListHooks[h])) continue;
-        component->hookSlots_[h] = uint32_t(state.hookLists[h].size());
-        state.hookLists[h].push_back(component);
+        auto& list = state.hookLists[h];
+        list.insert(EntryOf(list, component->registration_), HookEntry{component->registration_, component});
     }
+}
+
+void Engine::Register(Component* component) {
+    auto& state = State();
+    component->registration_ = state.nextRegistration++;
+    component->inPendingStart_ = true;
     state.pendingStart.emplace_back(component);
     if (state.buildDepth > 0) {
         state.pendingAwake.emplace_back(component);
@@ -125,6 +171,22 @@ void Engine::AwakeAndEnable(Component* component) {
         component->enableCalled_ = true;
         Guard("OnEnable", component, &Component::OnEnable);
     }
+    QueueStart(component);
+}
+
+void Engine::QueueStart(Component* component) {
+    if (component->started_ || component->inPendingStart_ || component->isPendingDestroy() || !component->awoken_ ||
+        !component->isActiveAndEnabled())
+        return;
+    // In registration order, as if it had waited in the list all along.
+    auto& pending = State().pendingStart;
+    auto at = std::upper_bound(pending.begin(), pending.end(), component->registration_,
+                               [](uint64_t registration, const Ref<Component>& ref) {
+                                   const Component* c = ref.Get();
+                                   return c && registration < c->registration_;
+                               });
+    component->inPendingStart_ = true;
+    pending.insert(at, Ref<Component>(component));
 }
 
 void Engine::BeginBuild() { ++State().buildDepth; }
@@ -203,26 +265,21 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 
 void Engine::RunPendingStarts() {
     auto& state = State();
-    bool progressed = true;
-    while (progressed && !state.pendingStart.empty()) {
-        progressed = false;
-        std::vector<Ref<Component>> batch;
+    // Start may register or enable more components: they are started in the same pass.
+    while (!state.pendingStart.empty()) {
+        std::vector<Ref<Component>>& batch = state.startBatch;
         batch.swap(state.pendingStart);
-        std::vector<Ref<Component>> waiting;
         for (auto& ref : batch) {
             Component* c = ref.Get();
-            if (!c || c->started_ || c->isPendingDestroy()) continue;
-            if (!c->awoken_ || !c->isActiveAndEnabled()) {
-                waiting.push_back(ref);
-                continue;
-            }
+            if (!c) continue;
+            c->inPendingStart_ = false;
+            // Not ready: it comes back when it is enabled (QueueStart).
+            if (c->started_ || c->isPendingDestroy() || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            progressed = true;
+            ListHooks(c);
             Guard("Start", c, &Component::Start);
         }
-        // Keep the waiting ones ahead of those registered by the Start calls.
-        waiting.insert(waiting.end(), state.pendingStart.begin(), state.pendingStart.end());
-        state.pendingStart.swap(waiting);
+        batch.clear();
     }
 }
 
@@ -231,23 +288,23 @@ namespace {
 // a throw the failure is logged and the loop resumes at the next index. Components added meanwhile wait
 // for the next frame.
 template <void (Component::*Hook)()>
-void RunFrameHook(std::vector<Component*>& list, const char* what) {
+void RunFrameHook(std::vector<HookEntry>& list, const char* what) {
     const size_t count = list.size();
     size_t i = 0;
     while (i < count) {
         try {
             for (; i < count; ++i) {
-                Component* c = list[i];
+                Component* c = list[i].component;
                 if (!c || !c->enabled() || !c->hasStarted() || c->isPendingDestroy() ||
                     !c->gameObject().activeInHierarchy())
                     continue;
                 (c->*Hook)();
             }
         } catch (const std::exception& e) {
-            Log::Error(std::string(what) + " of '" + list[i]->gameObject().name + "' failed: " + e.what());
+            Log::Error(std::string(what) + " of '" + list[i].component->gameObject().name + "' failed: " + e.what());
             ++i;
         } catch (...) {
-            Log::Error(std::string(what) + " of '" + list[i]->gameObject().name + "' failed");
+            Log::Error(std::string(what) + " of '" + list[i].component->gameObject().name + "' failed");
             ++i;
         }
     }
@@ -256,14 +313,16 @@ void RunFrameHook(std::vector<Component*>& list, const char* what) {
 
 void Engine::Unlist(Component* component) {
     auto& state = State();
+    if (!component->started_) return;
     for (size_t h = 0; h < 3; ++h) {
-        const uint32_t slot = component->hookSlots_[h];
+        if (!(component->hooks_ & kListHooks[h])) continue;
         auto& list = state.hookLists[h];
-        if (slot < list.size() && list[slot] == component) {
-            list[slot] = nullptr;
+        auto entry = EntryOf(list, component->registration_);
+        if (entry != list.end() && entry->component == component) {
+            entry->component = nullptr;
             state.hookListsHaveGaps = true;
+            state.hookFirstGap[h] = std::min(state.hookFirstGap[h], size_t(entry - list.begin()));
         }
-        component->hookSlots_[h] = UINT32_MAX;
     }
 }
 
@@ -288,18 +347,22 @@ void Engine::DestroyNow(GameObject* object) {
     }
     if (Transform* parent = object->transform().parent()) {
         auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform()), siblings.end());
+        if (auto at = std::find(siblings.begin(), siblings.end(), &object->transform()); at != siblings.end())
+            siblings.erase(at);
         object->transform().parent_ = nullptr;
     }
     for (GameObject* o : subtree)
         for (auto& c : o->components_) Unlist(c.get());
-    std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
+    // Freed oldest first, as they stand in the object list; their places are closed once for all
+    // destroys of the frame.
+    std::sort(subtree.begin(), subtree.end(),
+              [](const GameObject* a, const GameObject* b) { return a->engineIndex_ < b->engineIndex_; });
     std::vector<std::unique_ptr<GameObject>> freed;
-    auto& objects = state.objects;
-    auto split = std::stable_partition(objects.begin(), objects.end(),
-                                       [&](const std::unique_ptr<GameObject>& o) { return !doomed.count(o.get()); });
-    for (auto it = split; it != objects.end(); ++it) freed.push_back(std::move(*it));
-    objects.erase(split, objects.end());
+    freed.reserve(subtree.size());
+    if (!state.objectsHaveGaps || subtree.front()->engineIndex_ < state.firstGap)
+        state.firstGap = subtree.front()->engineIndex_;
+    for (GameObject* o : subtree) freed.push_back(std::move(state.objects[o->engineIndex_]));
+    state.objectsHaveGaps = true;
     freed.clear();
 }
 
@@ -338,11 +401,14 @@ void Engine::FlushDestroys() {
         for (auto& ref : objects)
             if (GameObject* o = ref.Get()) DestroyNow(o);
     }
+    CloseObjectGaps();
     if (state.hookListsHaveGaps) {
         for (size_t h = 0; h < 3; ++h) {
             auto& list = state.hookLists[h];
-            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-            for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = uint32_t(i);
+            const auto from = list.begin() + std::ptrdiff_t(std::min(state.hookFirstGap[h], list.size()));
+            list.erase(std::remove_if(from, list.end(), [](const HookEntry& entry) { return !entry.component; }),
+                       list.end());
+            state.hookFirstGap[h] = SIZE_MAX;
         }
         state.hookListsHaveGaps = false;
     }
@@ -370,6 +436,7 @@ void Engine::UnloadActiveScene() {
     EachSystem("SceneUnloading", [&](EngineSystem& system) { system.SceneUnloading(*old); });
     // Hooks of dying objects may make new ones in the old scene: repeat until it is empty.
     for (int pass = 0; pass < 8; ++pass) {
+        CloseObjectGaps();
         std::vector<Ref<GameObject>> roots;
         for (auto& o : state.objects)
             if (o->scene() == old && !o->transform().parent()) roots.emplace_back(o.get());
@@ -436,6 +503,7 @@ void Engine::Reset() {
     state.pendingLoad.clear();
     UnloadActiveScene();
     for (int pass = 0; pass < 8 && !state.objects.empty(); ++pass) {
+        CloseObjectGaps();
         std::vector<Ref<GameObject>> roots;
         for (auto& o : state.objects)
             if (!o->transform().parent()) roots.emplace_back(o.get());
@@ -446,6 +514,7 @@ void Engine::Reset() {
     state.persistentScene.reset();
     state.pendingAwake.clear();
     state.pendingStart.clear();
+    state.startBatch.clear();
     state.destroyQueue.clear();
     state.componentDestroyQueue.clear();
     state.timedDestroys.clear();

@@ -68,10 +68,16 @@ private:
     static std::vector<std::shared_ptr<EngineSystem>>& systems();
     static void Adopt(std::unique_ptr<GameObject> object);
     static void Register(Component* component);
+    // Adds a component that has just started to the lists of the per-frame hooks it overrides.
+    static void ListHooks(Component* component);
     static void Unlist(Component* component);
     static void AwakeAndEnable(Component* component);
+    // Puts a component that became ready for Start back in the list of those waiting for it.
+    static void QueueStart(Component* component);
     static void RunPendingStarts();
     static void FlushDestroys();
+    // Closes the places destroyed objects left in the object list, keeping the others' order.
+    static void CloseObjectGaps();
     static void DestroyNow(GameObject* object);
     static void LoadPendingScene();
     static void UnloadActiveScene();

@@ -73,6 +73,8 @@ private:
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    // Place in the engine's list of objects.
+    size_t engineIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -1,5 +1,7 @@
 #include "shell/screens/AvisosGuardado.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -30,10 +32,17 @@ std::string Partir(const std::string& texto) {
     if (!linea.empty()) resultado += (resultado.empty() ? "" : "\n") + linea;
     return resultado;
 }
+std::deque<std::string>& Encargados() {
+    static std::deque<std::string> avisos;
+    return avisos;
+}
 }  // namespace
+
+void AvisosGuardado::Avisar(const std::string& aviso) { Encargados().push_back(aviso); }
 
 void AvisosGuardado::Update() {
     for (std::string& aviso : engine::PlayerPrefs::TakeNotices()) pendientes_.push_back(std::move(aviso));
+    for (std::string& aviso : std::exchange(Encargados(), {})) pendientes_.push_back(std::move(aviso));
     if (texto_) {
         restante_ -= engine::Time::unscaledDeltaTime();
         if (restante_ > 0) return;

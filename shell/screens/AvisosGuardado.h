@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player, once each, what happened to the saved data: a file that could not be read and
-// was kept aside, a file that cannot be opened, a folder where nothing can be saved. A banner across
-// the top of every screen for a few seconds of real time; it never catches a tap.
+// was kept aside, a file that cannot be opened, a folder where nothing can be saved; and whatever else
+// the program must tell him on any screen (Avisar: a network host that cannot be reached). A banner
+// across the top of every screen for a few seconds of real time; it never catches a tap.
 #include <deque>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // Above the menus and games, below the advert card.
     static constexpr int kOrdenLienzo = 29000;
     static constexpr const char* kNombreLienzo = "AvisosGuardado";
+
+    // Queues a notice for the banner.
+    static void Avisar(const std::string& aviso);
 
     void Update() override;
     void OnDestroy() override;

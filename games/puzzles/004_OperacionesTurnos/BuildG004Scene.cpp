@@ -44,10 +44,17 @@ engine::ClipSynth::Samples Mal() {
     return muestras;
 }
 
+// A bar under a number marks its bottom, so the far side tells 6 from 9 in the turned copy.
+void Raya(engine::Transform& padre, Color color) {
+    Widgets::Panel("Raya", padre, Ancla::Punto({0.5f, 0}, {0, 14}, {90, 8}), color, 0.5f)->raycastTarget = false;
+}
+
 engine::Text* Numero(engine::Transform& padre, const char* nombre, engine::Vector2 donde) {
     engine::Image* caja = Widgets::Panel(nombre, padre, Ancla::Centro(donde, {320, 170}), kCaja, 0.2f);
     caja->raycastTarget = false;
-    return Widgets::Texto("Texto", caja->transform(), Ancla::Llenar(6), "", 100, engine::TextAlign::MiddleCenter, kTinta);
+    engine::Text* texto = Widgets::Texto("Texto", caja->transform(), Ancla::Llenar(6), "", 100, engine::TextAlign::MiddleCenter, kTinta);
+    Raya(caja->transform(), kTinta);
+    return texto;
 }
 
 struct Copia {
@@ -71,6 +78,7 @@ Copia CrearCopia(engine::Transform& lienzo, const char* nombre, float y, float g
                                               Ancla::Centro({-525.f + 350.f * float(k), -140}, {320, 150}), kBoton, 0.25f);
         hecha.textos[size_t(2 + k)] =
             Widgets::Texto("Texto", fondo->transform(), Ancla::Llenar(6), "", 80, engine::TextAlign::MiddleCenter, Color::white());
+        Raya(fondo->transform(), Color::white());
         auto* boton = fondo->gameObject().AddComponent<engine::Button>();
         boton->onClick.AddListener([destino](engine::Button& pulsado) {
             if (G004_OperacionesTurnos* j = destino.Get()) j->ClickResultado(&pulsado.gameObject());

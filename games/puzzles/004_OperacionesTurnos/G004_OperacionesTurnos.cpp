@@ -20,6 +20,8 @@ namespace N004_OperacionesTurnos {
 const Comun::FichaJuego& G004_OperacionesTurnos::Ficha() const {
     static const Comun::FichaJuego ficha{
         .id = kJuegoID,
+        // No bots: only the people play, whatever bot count the options screen last held.
+        .plazas = {.plazasDevice = 0},
         .forma = Comun::FormaPosiciones::Eliminacion,
         .puntuacionOculta = false,
         .contarPuntuacionTorneo = true,

@@ -24,6 +24,8 @@ namespace N005_Memory {
 const Comun::FichaJuego& G005_Memory::Ficha() const {
     static const Comun::FichaJuego ficha{
         .id = kJuegoID,
+        // No bots: only the people play, whatever bot count the options screen last held.
+        .plazas = {.plazasDevice = 0},
         .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
         .puntuacionOculta = false,
         .contarPuntuacionTorneo = true,

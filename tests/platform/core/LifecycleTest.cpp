@@ -163,3 +163,64 @@ TEST_F(LifecycleTest, ExceptionsAreLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(failures, 8);
     EXPECT_TRUE(log.Contains("broken drawing"));
 }
+
+namespace {
+// Records Start and its first Update, each under its label.
+class Starter : public Component {
+public:
+    std::string label;
+    bool updated = false;
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override {
+        if (!updated) journal.push_back(label + ".Update");
+        updated = true;
+    }
+};
+Starter* MakeStarter(GameObject* object, const std::string& label) {
+    auto* starter = object->AddComponent<Starter>();
+    starter->label = label;
+    return starter;
+}
+}  // namespace
+
+TEST_F(LifecycleTest, PooledComponentsWaitUnstartedAndStartInTheOrderTheyWereMade) {
+    // A pool put away before its first frame, a component switched off, and one made later.
+    GameObject* pooledFirst = Make("PooledFirst");
+    MakeStarter(pooledFirst, "pooledFirst");
+    pooledFirst->SetActive(false);
+    Starter* switchedOff = MakeStarter(Make("Off"), "off");
+    switchedOff->SetEnabled(false);
+    GameObject* pooledSecond = Make("PooledSecond");
+    MakeStarter(pooledSecond, "pooledSecond");
+    pooledSecond->SetActive(false);
+    StepFrames(5);
+    EXPECT_TRUE(journal.empty());
+
+    // Taken out in another order, alongside a new one: Start still goes by when each was made.
+    MakeStarter(Make("Fresh"), "fresh");
+    pooledSecond->SetActive(true);
+    switchedOff->SetEnabled(true);
+    pooledFirst->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pooledFirst.Start", "off.Start", "pooledSecond.Start", "fresh.Start",
+                                                 "pooledFirst.Update", "off.Update", "pooledSecond.Update",
+                                                 "fresh.Update"}));
+}
+
+TEST_F(LifecycleTest, StartThatWakesAnotherStartsItInTheSamePass) {
+    // The first one's Start takes the second out of the pool; the second starts before any Update.
+    GameObject* sleeper = Make("Sleeper");
+    sleeper->SetActive(false);
+    struct Waker : Component {
+        Ref<GameObject> target;
+        void Start() override {
+            journal.push_back("waker.Start");
+            target->SetActive(true);
+        }
+        void Update() override { journal.push_back("waker.Update"); }
+    };
+    MakeStarter(sleeper, "sleeper");
+    Make("Waker")->AddComponent<Waker>()->target = sleeper;
+    StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Start", "sleeper.Start", "sleeper.Update", "waker.Update"}));
+}

@@ -8,6 +8,7 @@
 #include "framework/controls/Asientos.h"
 #include "framework/controls/ControlJoystick.h"
 #include "games/common/CadenaTramos.h"
+#include "games/course_races/039_FallChicos/PiezasTramo.h"
 #include "games/course_races/039_FallChicos/TramosG039.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics2D.h"
@@ -53,7 +54,7 @@ protected:
 TEST_F(G039_FallChicosTest, TheCutNarrowsOnePlacePerLevel) {
     for (int nivel = 1; nivel <= 10; ++nivel) {
         G039_FallChicos& juego = Single(nivel);
-        EXPECT_EQ(juego.nivel, nivel);
+        EXPECT_EQ(juego.nivel(), nivel);
         EXPECT_EQ(juego.posicionDeCorte, 11 - nivel);
         const std::string esperado =
             nivel == 10 ? "win: position 1" : "win: position " + std::to_string(11 - nivel) + " or better";
@@ -84,7 +85,7 @@ TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
     G039_FallChicos& juego = Single(1);
     engine::Transform& tramos = juego.cadena.tramosGO->transform();
     // Start section flush with the view's right edge.
-    const engine::Bounds inicio = G039_FallChicos::GetMaxBounds(tramos.GetChild(0)->gameObject());
+    const engine::Bounds inicio = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(0)->gameObject());
     EXPECT_NEAR(inicio.max().x, juego.bordeDerechoCamara, 1e-3);
     PilotoAutomatico(1);
     int antes = tramos.childCount();
@@ -100,11 +101,11 @@ TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
     ASSERT_EQ(tramos.childCount(), 1 + 6 + 1);
     // Each section's right edge on the left edge of the one before.
     for (int i = 1; i < tramos.childCount(); ++i) {
-        const float derecho = G039_FallChicos::GetMaxBounds(tramos.GetChild(i)->gameObject()).max().x;
-        const float izquierdo = G039_FallChicos::GetMaxBounds(tramos.GetChild(i - 1)->gameObject()).min().x;
+        const float derecho = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(i)->gameObject()).max().x;
+        const float izquierdo = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(i - 1)->gameObject()).min().x;
         EXPECT_NEAR(derecho, izquierdo, 1e-3) << "section " << i;
     }
-    const engine::Bounds final = G039_FallChicos::GetMaxBounds(tramos.GetChild(7)->gameObject());
+    const engine::Bounds final = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(7)->gameObject());
     EXPECT_FLOAT_EQ(juego.posicionMeta, final.max().x - TramosG039::kDistanciaMeta);
     EXPECT_FLOAT_EQ(juego.cadena.bordeUltimo, final.min().x);
     StepFrames(30);
@@ -127,6 +128,23 @@ TEST_F(G039_FallChicosTest, SingleAHumanArrivingWithinTheCutWins) {
     EXPECT_EQ(menu.ultimoMuerto, false);
     EXPECT_FALSE(Juego().jugando);
     EXPECT_EQ(Jugador(0).posicionText->text, "10");
+}
+
+TEST_F(G039_FallChicosTest, AHandedSeatIsSteeredPushedAndLayeredAsABotYetCountedAsThePerson) {
+    G039_FallChicos& juego = Single(1);
+    StepFrames(2);
+    EXPECT_EQ(Jugador(0).gameObject().layer, PiezasTramo::kCapaJugadores);
+    ASSERT_TRUE(VariablesGlobales::instance->EntregarAsientoAlBot(0));
+    StepFrames(2);
+    EXPECT_TRUE(Jugador(0).manejadoPorBot);
+    EXPECT_FALSE(Jugador(0).bot);
+    // Through the crowd as the bots go: bots pass through each other.
+    EXPECT_EQ(Jugador(0).gameObject().layer, PiezasTramo::kCapaBots);
+    // His arrival is still the person's: the level is won.
+    Llega(0);
+    EXPECT_FALSE(juego.jugando);
+    ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
+    EXPECT_EQ(menu.ultimoMuerto, false);
 }
 
 TEST_F(G039_FallChicosTest, SingleTheContinueWidensTheCutByThreeOnce) {
@@ -338,7 +356,7 @@ TEST_F(G039_FallChicosTest, DeviceHumansOutOfTheChainStartHiddenAwayAndScoreLast
     globales.jugadoresDeviceActivos.fill(false);
     globales.jugadoresDeviceActivos[0] = globales.jugadoresDeviceActivos[2] = true;
     G039_FallChicos& juego = AbrirCarrera();
-    EXPECT_EQ(juego.nivel, 2);
+    EXPECT_EQ(juego.nivel(), 2);
     EXPECT_EQ(juego.posicionDeCorte, 9);
     Asientos::Tabla tabla = Asientos::Identidad();
     Asientos::AsignarTransformacion(4, tabla);
@@ -372,7 +390,7 @@ TEST_F(G039_FallChicosTest, DeviceTheWinnersGoOnToTheNextLevelAlone) {
     VariablesGlobales& globales = *VariablesGlobales::instance;
     EXPECT_FALSE(globales.SubirNivel(*menu.ultimosGanadores));
     G039_FallChicos& siguiente = AbrirCarrera();
-    EXPECT_EQ(siguiente.nivel, 2);
+    EXPECT_EQ(siguiente.nivel(), 2);
     EXPECT_EQ(siguiente.posicionDeCorte, 9);
     EXPECT_TRUE(Jugador(0).gameObject().activeSelf());
     EXPECT_FALSE(Jugador(1).gameObject().activeSelf());
