@@ -1,16 +1,14 @@
 #include "games/sports/008_Coger/BuildG008Scene.h"
 
 
-#include "games/common/AsientosLaterales.h"
+#include "games/common/PiezasCampo.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/008_Coger/G008_Coger.h"
 #include "games/sports/008_Coger/ManoCoger.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Transform.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N008_Coger {
 namespace {
@@ -87,12 +85,10 @@ void BuildG008Scene(engine::Scene& scene) {
         .marcadores = true,
     });
     // The round table fills the screen's height: every seat beside it, the pause over its top right.
-    Comun::AsientosCentralesALosLados(*base.botones);
-    shell::ColocarBotonPausa(*base.menu, {0.62f, 1});
+    Comun::ApartarDelCampo(base, 0.62f);
     ConstruirMesa();
     GameObject* controlador = GameObject::Create("G008_Coger");
-    auto* fuente = controlador->AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
+    Comun::Fuente(*controlador);
     auto* juego = controlador->AddComponent<G008_Coger>();
     juego->clips = {engine::AudioClip::Synth("G008_Pierde"), engine::AudioClip::Synth("G008_Gana")};
     juego->controlBotones = base.botones;

@@ -2,23 +2,18 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
-#include "games/common/AsientosLaterales.h"
+#include "games/common/PiezasCampo.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/009_Circuito/Coche.h"
 #include "games/sports/009_Circuito/G009_Circuito.h"
 #include "games/sports/009_Circuito/PuntoControl.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N009_Circuito {
 namespace {
@@ -52,14 +47,6 @@ Vector2 EnElipse(Vector2 ejes, float grados) {
     return {ejes.x * std::cos(t), ejes.y * std::sin(t)};
 }
 
-void Muro(GameObject& padre, const char* nombre, Vector2 ejes) {
-    std::vector<Vector2> puntos;
-    for (int k = 0; k <= 96; ++k) puntos.push_back(EnElipse(ejes, float(k) * 360.f / 96.f));
-    auto* borde = Hijo(padre, nombre).AddComponent<engine::EdgeCollider2D>();
-    borde->SetPoints(puntos);
-    borde->SetSharedMaterial({0.f, 0.2f});
-}
-
 void ConstruirPista(G009_Circuito& juego) {
     GameObject* pista = GameObject::Create("Pista");
     Dibujo(*pista, Sprite::Shape(ShapeKind::Circle, kExterior * 2.f + Vector2{0.3f, 0.3f}, Color::white()), "Fondo-9");
@@ -67,8 +54,8 @@ void ConstruirPista(G009_Circuito& juego) {
     Dibujo(Hijo(*pista, "Bordillo"), Sprite::Shape(ShapeKind::Circle, kInterior * 2.f + Vector2{0.3f, 0.3f}, Color::white()), "Fondo-9", 2);
     Dibujo(Hijo(*pista, "Isla"), Sprite::Shape(ShapeKind::Circle, kInterior * 2.f, Color::FromBytes(60, 150, 70)), "Fondo-9", 3);
     Dibujo(Hijo(*pista, "Trofeo"), Sprite::Emoji("🏆", 1.f), "Fondo-8");
-    Muro(*pista, "MuroExterior", kExterior);
-    Muro(*pista, "MuroInterior", kInterior);
+    Comun::BordeElipse(*pista, "MuroExterior", kExterior, 96, 0.2f);
+    Comun::BordeElipse(*pista, "MuroInterior", kInterior, 96, 0.2f);
 
     juego.puntosControlGO = GameObject::Create("PuntosControl");
     for (int k = 0; k < kPuntosControl; ++k) {
@@ -118,9 +105,7 @@ void ConstruirCoche(GameObject& raiz) {
     auto* caja = raiz.AddComponent<engine::BoxCollider2D>();
     caja->SetSize(kCoche);
     caja->SetSharedMaterial({0.f, 0.2f});
-    auto* sonido = raiz.AddComponent<engine::AudioSource>();
-    sonido->playOnAwake = false;
-    sonido->clip = engine::AudioClip::Synth("G009_Vuelta");
+    Comun::Fuente(raiz, "G009_Vuelta");
     raiz.AddComponent<Coche>();
 }
 
@@ -136,10 +121,9 @@ void BuildG009Scene(engine::Scene& scene) {
         .marcadores = true,
     });
     // The oval fills the screen's height: every stick beside it, the pause over its top right.
-    Comun::AsientosCentralesALosLados(*base.joysticks);
-    shell::ColocarBotonPausa(*base.menu, {0.62f, 1});
+    Comun::ApartarDelCampo(base, 0.62f);
     GameObject* controlador = GameObject::Create("G009_Circuito");
-    controlador->AddComponent<engine::AudioSource>()->playOnAwake = false;
+    Comun::Fuente(*controlador);
     auto* juego = controlador->AddComponent<G009_Circuito>();
     ConstruirPista(*juego);
     juego->controlJoystick = base.joysticks;
