@@ -10,7 +10,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "shell/menus/AgregarMenus.h"
 
 namespace Comun {
@@ -35,6 +37,17 @@ engine::EdgeCollider2D* BordeElipse(engine::GameObject& padre, const std::string
     borde->SetPoints(puntos);
     borde->SetSharedMaterial({0.f, rebote});
     return borde;
+}
+
+engine::Rigidbody2D* BolaDesdeArriba(engine::GameObject& go, float radio, float masa, float rebote) {
+    auto* rb = go.AddComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetMass(masa);
+    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+    auto* circulo = go.AddComponent<engine::CircleCollider2D>();
+    circulo->SetRadius(radio);
+    circulo->SetSharedMaterial({0.f, rebote});
+    return rb;
 }
 
 void ApartarDelCampo(const EscenaJuego& base, float anclaPausa) {

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces of a field drawn in the middle of the screen: a sound source that waits to be played, a
-// closed wall round an ellipse, and the seats and pause moved off a field that spans the screen's
+// closed wall round an ellipse, a ball seen from above, and the seats and pause moved off a field that spans the screen's
 // height.
 #include <string>
 
@@ -10,6 +10,7 @@ namespace engine {
 class AudioSource;
 class EdgeCollider2D;
 class GameObject;
+class Rigidbody2D;
 }  // namespace engine
 
 namespace Comun {
@@ -23,6 +24,10 @@ engine::AudioSource* Fuente(engine::GameObject& go, const std::string& clip = ""
 // on a new child of padre.
 engine::EdgeCollider2D* BordeElipse(engine::GameObject& padre, const std::string& nombre, engine::Vector2 ejes,
                                     int lados, float rebote);
+
+// A ball seen from above on go: no gravity, contacts that never miss a fast pass, a circle of that
+// radius with no grip and that bounce.
+engine::Rigidbody2D* BolaDesdeArriba(engine::GameObject& go, float radio, float masa, float rebote);
 
 // The field fills the screen's height: the middle seats go to the short edges beside the corner ones,
 // and the pause button to the top edge at `anclaPausa` (a fraction of the width).

@@ -86,14 +86,7 @@ GameObject* ConstruirPelota() {
     GameObject* pelota = GameObject::Create("Pelota");
     Dibujo(*pelota, Sprite::Shape(ShapeKind::Circle, {2 * kRadioPelota, 2 * kRadioPelota}), "Default", 6);
     Dibujo(Hijo(*pelota, "Balon"), Sprite::Emoji("⚽", 2.1f * kRadioPelota), "Default", 7);
-    auto* rb = pelota->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.1f);
-    rb->SetDrag(0.6f);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circulo = pelota->AddComponent<engine::CircleCollider2D>();
-    circulo->SetRadius(kRadioPelota);
-    circulo->SetSharedMaterial({0.f, 0.8f});
+    Comun::BolaDesdeArriba(*pelota, kRadioPelota, 0.1f, 0.8f)->SetDrag(0.6f);
     pelota->AddComponent<Pelota>();
     return pelota;
 }

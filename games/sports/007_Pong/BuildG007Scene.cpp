@@ -11,7 +11,6 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
 
@@ -50,13 +49,7 @@ void ConstruirCampo() {
 GameObject* ConstruirBola() {
     GameObject* bola = GameObject::Create("Bola");
     Dibujo(*bola, Sprite::Shape(ShapeKind::Circle, {2 * kRadioBola, 2 * kRadioBola}, Color::FromBytes(255, 240, 120)), "Default", 5);
-    auto* rb = bola->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(1);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circulo = bola->AddComponent<engine::CircleCollider2D>();
-    circulo->SetRadius(kRadioBola);
-    circulo->SetSharedMaterial({0.f, 1.f});
+    Comun::BolaDesdeArriba(*bola, kRadioBola, 1, 1);
     bola->AddComponent<Bola>();
     return bola;
 }

@@ -15,7 +15,6 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -126,13 +125,7 @@ GameObject* ConstruirPelota() {
     pelota->transform().SetPosition({Pelota::kSaque.x, Pelota::kSaque.y, 0});
     Dibujo(*pelota, Sprite::Shape(ShapeKind::Circle, {2.3f * kRadioPelota, 2.3f * kRadioPelota}, Color::white()), "Default", 6);
     Dibujo(Hijo(*pelota, "Balon"), Sprite::Emoji("⚽", 2.2f * kRadioPelota), "Default", 7);
-    auto* rb = pelota->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.02f);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circulo = pelota->AddComponent<engine::CircleCollider2D>();
-    circulo->SetRadius(kRadioPelota);
-    circulo->SetSharedMaterial({0.f, 1.f});
+    Comun::BolaDesdeArriba(*pelota, kRadioPelota, 0.02f, 1);
     Comun::Fuente(*pelota, "G035_Golpe");
     Comun::Fuente(*pelota, "G035_Pared");
     pelota->AddComponent<Pelota>();
