@@ -29,6 +29,8 @@
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
+#include "games/sports/008_Coger/BuildG008Scene.h"
+#include "games/sports/009_Circuito/BuildG009Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -64,6 +66,8 @@ void RegisterScenes() {
     SceneManager::Register("G007_Pong", BuildG007Scene);
     SceneManager::Register("G006_Futbol", BuildG006Scene);
     SceneManager::Register("G001_Carrera", BuildG001Scene);
+    SceneManager::Register("G008_Coger", BuildG008Scene);
+    SceneManager::Register("G009_Circuito", BuildG009Scene);
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);

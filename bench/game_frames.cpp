@@ -64,6 +64,9 @@ const Partida kPartidas[] = {
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G015_Bloques", 15, 1, 60, 1800, nullptr},
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
+    {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G008_Coger", 8, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
     {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
 };
