@@ -31,23 +31,6 @@ struct Partida {
     std::unique_ptr<Piloto> (*piloto)();
 };
 
-// scene, mode, players, bots, level, warm-up frames
-constexpr Partida kPartidas[] = {
-    {"G039_FallChicos", TipoJugar::device, 6, 0, 10, 180},
-    {"G011_Autopista", TipoJugar::device, 6, 0, 1, 600},
-    {"G027_GravityRun", TipoJugar::device, 6, 0, 1, 200},
-    {"G041_BolaSaltarina", TipoJugar::device, 6, 0, 1, 60},
-    {"G038_Apilados", TipoJugar::device, 6, 0, 1, 200},
-    {"G018_Flappy", TipoJugar::device, 1, 5, 1, 120},
-    {"G032_Comandos", TipoJugar::device, 6, 0, 1, 600},
-    {"G003_CarreraObstaculos", TipoJugar::device, 6, 0, 1, 120},
-    {"G044_SaltarPlataformas", TipoJugar::device, 6, 0, 1, 120},
-    {"G042_JetPack", TipoJugar::device, 6, 0, 1, 600},
-    {"G004_OperacionesTurnos", TipoJugar::device, 16, 0, 1, 120},
-    {"G005_Memory", TipoJugar::device, 16, 0, 1, 120},
-    {"G012_Ahorcado", TipoJugar::device, 16, 0, 1, 120},
-    {"G024_Vasos", TipoJugar::device, 6, 0, 1, 360},
-    {"G000_Disparos", TipoJugar::device, 6, 0, 1, 120},
 // scene, game id, level, warm-up frames, timed frames, pilot (the ball and stacked-heads races reach their
 // goal some 25 s in)
 const Partida kPartidas[] = {
@@ -63,17 +46,29 @@ const Partida kPartidas[] = {
     {"G042_JetPack", 42, 1, 600, 1800, bench_support::PilotoJetPack},
     {"G013_Paquetes", 13, 1, 600, 1800, nullptr},
     {"G010_Rocas", 10, 1, 120, 600, nullptr},
+    {"G017_Laberinto", 17, 30, 60, 600, nullptr},
+    {"G019_Esquivar", 19, 1, 120, 1800, nullptr},
     {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
     {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
+    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
     {"G006_Futbol", 6, 1, 120, 1800, nullptr},
     {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTapRace},
-    {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
-    {"G005_Memory", 5, 1, 120, 1800, nullptr},
-    {"G000_Disparos", 0, 1, 120, 1800, nullptr},
+    // The pass-the-phone games wait for the player on turn: the frames timed are play with nobody touching.
+    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
+    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
+    {"G015_Bloques", 15, 1, 60, 1800, nullptr},
+    {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
+    {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G008_Coger", 8, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
+    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
+    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.

@@ -40,6 +40,14 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // Ships that are never fired, and a board nobody turns over.
     {"G000_Disparos", "device"},
     {"G005_Memory", "device"},
+    // Letters nobody guesses, and a race nobody taps.
+    {"G012_Ahorcado", "single"},
+    {"G012_Ahorcado", "device"},
+    {"G012_Ahorcado", "wifi"},
+    {"G001_Carrera", "device"},
+    // Nobody grabbing the coins, and cars nobody drives.
+    {"G008_Coger", "device"},
+    {"G009_Circuito", "device"},
 };
 
 struct Corrida {
