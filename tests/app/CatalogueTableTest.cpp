@@ -45,6 +45,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G012_Ahorcado", "device"},
     {"G012_Ahorcado", "wifi"},
     {"G001_Carrera", "device"},
+    // Nobody grabbing the coins, and cars nobody drives.
+    {"G008_Coger", "device"},
+    {"G009_Circuito", "device"},
 };
 
 struct Corrida {
