@@ -57,6 +57,7 @@ const Partida kPartidas[] = {
     {"G008_Coger", 8, 1, 120, 1800, bench_support::PilotoTocarTodos},
     {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
     {"020_Voleibol", 20, 1, 120, 1800, nullptr},
+    {"G033_Cabezudos", 33, 1, 120, 1800, nullptr},
     {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
 };
