@@ -57,8 +57,8 @@ public:
     void Jugar() override {
         auto* juego = N003_CarreraObstaculos::G003_CarreraObstaculos::instance.Get();
         if (!juego) return;
-        for (int k = 0; k < juego->NumeroJugadores(); ++k) {
-            engine::GameObject* jugador = juego->arrayJugadores[size_t(k)].Get();
+        for (int k = 0; k < juego->Total(); ++k) {
+            engine::GameObject* jugador = juego->Jugador(k);
             if (!jugador || !jugador->activeInHierarchy()) continue;
             const engine::Vector2 p = jugador->transform().position2D();
             float giro = -p.y * 0.15f;

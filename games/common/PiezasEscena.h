@@ -1,11 +1,12 @@
 #pragma once
-// Two small steps every scene builder takes again and again: a child placed in its parent, and a
-// sprite drawn on an object in a sorting layer.
+// Small steps every scene builder takes again and again: a child placed in its parent, a sprite drawn
+// on an object in a sorting layer, and a deadly zone a player's touch reports.
 #include <string>
 #include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -25,6 +26,16 @@ inline engine::SpriteRenderer* Dibujo(engine::GameObject& go, engine::Sprite spr
     dibujo->sortingLayerName = capa;
     dibujo->sortingOrder = orden;
     return dibujo;
+}
+
+// A deadly zone: a trigger box of that size on go, tagged as the game's players look for it (a player
+// blinking after a continue passes through, as a trigger does not push).
+inline engine::BoxCollider2D* CajaObstaculo(engine::GameObject& go, const char* tag, engine::Vector2 caja) {
+    go.tag = tag;
+    auto* zona = go.AddComponent<engine::BoxCollider2D>();
+    zona->SetSize(caja);
+    zona->SetIsTrigger(true);
+    return zona;
 }
 
 }  // namespace Comun
