@@ -31,6 +31,8 @@
 #include "games/sports/001_Carrera/BuildG001Scene.h"
 #include "games/sports/008_Coger/BuildG008Scene.h"
 #include "games/sports/009_Circuito/BuildG009Scene.h"
+#include "games/sports/020_Voleibol/BuildG020Scene.h"
+#include "games/sports/033_Cabezudos/BuildG033Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -68,6 +70,8 @@ void RegisterScenes() {
     SceneManager::Register("G001_Carrera", BuildG001Scene);
     SceneManager::Register("G008_Coger", BuildG008Scene);
     SceneManager::Register("G009_Circuito", BuildG009Scene);
+    SceneManager::Register("020_Voleibol", BuildG020Scene);
+    SceneManager::Register("G033_Cabezudos", BuildG033Scene);
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);

@@ -58,17 +58,14 @@ const Partida kPartidas[] = {
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
     {"G006_Futbol", 6, 1, 120, 1800, nullptr},
-    {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTapRace},
     // The pass-the-phone games wait for the player on turn: the frames timed are play with nobody touching.
-    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
-    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G015_Bloques", 15, 1, 60, 1800, nullptr},
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
     {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTocarTodos},
     {"G008_Coger", 8, 1, 120, 1800, bench_support::PilotoTocarTodos},
     {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
-    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
-    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
+    {"020_Voleibol", 20, 1, 120, 1800, nullptr},
+    {"G033_Cabezudos", 33, 1, 120, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.

@@ -48,6 +48,11 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // Nobody grabbing the coins, and cars nobody drives.
     {"G008_Coger", "device"},
     {"G009_Circuito", "device"},
+    // Prototypes with no goal, point, clock or end.
+    {"020_Voleibol", "single"},
+    {"020_Voleibol", "device"},
+    {"G033_Cabezudos", "single"},
+    {"G033_Cabezudos", "device"},
 };
 
 struct Corrida {

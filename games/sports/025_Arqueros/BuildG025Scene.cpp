@@ -48,12 +48,6 @@ engine::ClipSynth::Samples Morir() {
     return muestras;
 }
 
-engine::AudioSource* Sonido(GameObject& go, const char* clip) {
-    auto* fuente = go.AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth(clip);
-    return fuente;
-}
 
 void ConstruirArquero(GameObject& raiz) {
     raiz.tag = PlayerArquero::kTag;
@@ -96,8 +90,8 @@ void ConstruirFlecha(GameObject& raiz) {
     caja->SetSize({0.5f, 0.1f});
     caja->SetIsTrigger(true);
     auto* flecha = raiz.AddComponent<Flecha>();
-    flecha->sonidoDisparo = Sonido(Hijo(raiz, "SonidoDisparo"), "G025_Cuerda");
-    flecha->sonidoClavar = Sonido(Hijo(raiz, "SonidoClavar"), "G025_Clavar");
+    flecha->sonidoDisparo = Comun::Fuente(Hijo(raiz, "SonidoDisparo"), "G025_Cuerda");
+    flecha->sonidoClavar = Comun::Fuente(Hijo(raiz, "SonidoClavar"), "G025_Clavar");
 }
 
 GameObject* ConstruirRieles() {
@@ -148,7 +142,7 @@ void BuildG025Scene(engine::Scene& scene) {
     juego->flechasGO = GameObject::Create("Flechas");
     juego->spriteArqueros = {Sprite::Emoji("🧝", 0.7f), Sprite::Emoji("🤠", 0.7f), Sprite::Emoji("🥷", 0.7f),
                              Sprite::Emoji("🧙", 0.7f), Sprite::Emoji("🧛", 0.7f), Sprite::Emoji("🧑‍🚀", 0.7f)};
-    juego->sonidoMorir = Sonido(*controlador, "G025_Morir");
+    juego->sonidoMorir = Comun::Fuente(*controlador, "G025_Morir");
     auto* pool = GameObject::Create("PoolFlechas")->AddComponent<PoolFlechas>();
     pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
     pool->elementosGO = juego->flechasGO;
