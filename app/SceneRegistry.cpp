@@ -23,9 +23,16 @@
 #include "games/puzzles/028_BlockStack/BuildG028Scene.h"
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
 #include "games/arena/010_Rocas/BuildG010Scene.h"
+#include "games/arena/017_Laberinto/BuildG017Scene.h"
+#include "games/arena/019_Esquivar/BuildG019Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
+#include "games/sports/008_Coger/BuildG008Scene.h"
+#include "games/sports/009_Circuito/BuildG009Scene.h"
+#include "games/sports/020_Voleibol/BuildG020Scene.h"
+#include "games/sports/033_Cabezudos/BuildG033Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -61,6 +68,10 @@ void RegisterScenes() {
     SceneManager::Register("G007_Pong", BuildG007Scene);
     SceneManager::Register("G006_Futbol", BuildG006Scene);
     SceneManager::Register("G001_Carrera", BuildG001Scene);
+    SceneManager::Register("G008_Coger", BuildG008Scene);
+    SceneManager::Register("G009_Circuito", BuildG009Scene);
+    SceneManager::Register("020_Voleibol", BuildG020Scene);
+    SceneManager::Register("G033_Cabezudos", BuildG033Scene);
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);
@@ -70,7 +81,10 @@ void RegisterScenes() {
     SceneManager::Register("G028_BlockStack", BuildG028Scene);
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
     SceneManager::Register("G010_Rocas", BuildG010Scene);
+    SceneManager::Register("G017_Laberinto", BuildG017Scene);
+    SceneManager::Register("G019_Esquivar", BuildG019Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G025_Arqueros", BuildG025Scene);
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "tests/games/section_runners/041_BolaSaltarina/BolaFixture.h"
 #include "tests/games/section_runners/042_JetPack/JetPackFixture.h"
 #include "tests/games/sports/007_Pong/PongFixture.h"
+#include "tests/games/sports/009_Circuito/CircuitoFixture.h"
 
 namespace bench_support {
 
@@ -39,6 +40,12 @@ inline std::unique_ptr<Piloto> PilotoApilados() {
 inline std::unique_ptr<Piloto> PilotoPong() {
     return std::make_unique<PilotoDeFixture<N007_Pong::PongFixture>>();
 }
+// The circuit's test pilot at half stick, so three laps last past the timed frames.
+class PilotoCircuito : public PilotoDeFixture<N009_Circuito::CircuitoFixture> {
+public:
+    PilotoCircuito() { this->fuerzaPiloto = 0.5f; }
+};
+inline std::unique_ptr<Piloto> PilotoVueltas() { return std::make_unique<PilotoCircuito>(); }
 inline std::unique_ptr<Piloto> PilotoJetPack() {
     return std::make_unique<PilotoDeFixture<N042_JetPack::JetPackFixture>>();
 }
@@ -50,8 +57,8 @@ public:
     void Jugar() override {
         auto* juego = N003_CarreraObstaculos::G003_CarreraObstaculos::instance.Get();
         if (!juego) return;
-        for (int k = 0; k < juego->NumeroJugadores(); ++k) {
-            engine::GameObject* jugador = juego->arrayJugadores[size_t(k)].Get();
+        for (int k = 0; k < juego->Total(); ++k) {
+            engine::GameObject* jugador = juego->Jugador(k);
             if (!jugador || !jugador->activeInHierarchy()) continue;
             const engine::Vector2 p = jugador->transform().position2D();
             float giro = -p.y * 0.15f;
@@ -87,7 +94,8 @@ private:
     int frame_ = 0;
 };
 
-// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames.
+// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames, and
+// the coin grab's hands stay mostly blocked.
 class PilotoToques : public Piloto {
 public:
     void Jugar() override {
@@ -103,6 +111,6 @@ private:
 };
 
 inline std::unique_ptr<Piloto> PilotoDisparos() { return std::make_unique<PilotoTiradores>(); }
-inline std::unique_ptr<Piloto> PilotoTapRace() { return std::make_unique<PilotoToques>(); }
+inline std::unique_ptr<Piloto> PilotoTocarTodos() { return std::make_unique<PilotoToques>(); }
 
 }  // namespace bench_support

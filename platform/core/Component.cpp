@@ -9,8 +9,11 @@ namespace engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
+const Tag& Component::tag() const { return gameObject_->tag; }
+bool Component::CompareTag(const Tag& other) const { return gameObject_->tag == other; }
+bool Component::CompareTag(const char* other) const { return gameObject_->tag == other; }
 bool Component::CompareTag(const std::string& other) const { return gameObject_->tag == other; }
+bool Component::CompareTag(std::string_view other) const { return gameObject_->tag == other; }
 
 namespace {
 bool WalkDown(const GameObject& object, bool includeInactive, bool (*visit)(Component*, void*), void* context) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Coroutine.h"
+#include "platform/core/NameId.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -26,8 +27,11 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     const std::string& name() const;
-    const std::string& tag() const;
+    const Tag& tag() const;
+    bool CompareTag(const Tag& tag) const;
+    bool CompareTag(const char* tag) const;
     bool CompareTag(const std::string& tag) const;
+    bool CompareTag(std::string_view tag) const;
 
     // A disabled component gets no per-frame calls; its routines and delayed calls go on.
     bool enabled() const { return enabled_; }

@@ -90,14 +90,19 @@ GameObject* GameObject::Find(const std::string& path) {
     return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(const std::string& tag) {
+GameObject* GameObject::FindWithTag(std::string_view name) {
+    // A name no object was ever given finds nothing.
+    if (Tag::Table().Find(name) == NameTable::kNone) return nullptr;
+    const Tag tag(name);
     for (const auto& o : Engine::objects())
         if (o->tag == tag && IsLive(*o)) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view name) {
     std::vector<GameObject*> found;
+    if (Tag::Table().Find(name) == NameTable::kNone) return found;
+    const Tag tag(name);
     for (const auto& o : Engine::objects())
         if (o->tag == tag && IsLive(*o)) found.push_back(o.get());
     return found;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/NameId.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ public:
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag;
     int layer = 0;
 
     Transform& transform() const { return *transform_; }
@@ -27,7 +28,10 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    bool CompareTag(const Tag& other) const { return tag == other; }
+    bool CompareTag(const char* other) const { return tag == other; }
     bool CompareTag(const std::string& other) const { return tag == other; }
+    bool CompareTag(std::string_view other) const { return tag == other; }
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
@@ -55,8 +59,8 @@ public:
 
     // Finds the first active object with this name (or path "A/B"), or with this tag.
     static GameObject* Find(const std::string& path);
-    static GameObject* FindWithTag(const std::string& tag);
-    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     ~GameObject() override;
 

@@ -2,6 +2,7 @@
 // The named layer table (32 layers) shared by drawing, physics and queries.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,12 +28,12 @@ public:
     }
 
     // The layer number of a name, or -1 when no layer has it (warned once per name: a misspelt layer
-    // would otherwise filter silently).
-    static int NameToLayer(const std::string& name);
+    // would otherwise filter silently). Looking a name up allocates nothing.
+    static int NameToLayer(std::string_view name);
     static std::string LayerToName(int layer);
     static void SetLayerName(int layer, const std::string& name);
     // A bit mask of the named layers; unknown names add nothing.
-    static int GetMask(std::initializer_list<std::string> names);
+    static int GetMask(std::initializer_list<std::string_view> names);
     static void ResetToDefaults();
 };
 

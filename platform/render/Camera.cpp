@@ -56,11 +56,12 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 }
 
 Camera* Camera::main() {
+    static const Tag kMainCamera("MainCamera");
     Camera* firstEnabled = nullptr;
     for (Camera* camera : Cameras()) {
         if (!camera->isActiveAndEnabled() || camera->isPendingDestroy() || camera->gameObject().isPendingDestroy())
             continue;
-        if (camera->CompareTag("MainCamera")) return camera;
+        if (camera->CompareTag(kMainCamera)) return camera;
         if (!firstEnabled) firstEnabled = camera;
     }
     return firstEnabled;

@@ -8,6 +8,7 @@
 #include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/Copyable.h"
+#include "platform/core/NameId.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Painter.h"
 
@@ -19,7 +20,7 @@ public:
     ~Renderer() override;
 
     // Drawn back to front by sorting layer (see SortingLayers), then order, then creation.
-    std::string sortingLayerName = "Default";
+    SortingLayerName sortingLayerName;
     int sortingOrder = 0;
 
     // World-space box around what is drawn (rotation included).
@@ -47,7 +48,7 @@ protected:
 private:
     uint64_t creationSerial_;
     size_t registryIndex_;
-    mutable std::string rankedName_;
+    mutable SortingLayerName rankedName_;
     mutable uint64_t rankedTableVersion_ = 0;
     mutable int rank_ = 0;
 };

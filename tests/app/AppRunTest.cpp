@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +21,7 @@
 #include "app/App.h"
 #include "platform/net/NetworkServer.h"
 #include "platform/prefs/DataFolders.h"
+#include "tests/support/FolderLockHolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -391,26 +391,12 @@ TEST(AppRun, AWindowRunWithoutADisplayExitsTwoWithItsLine) {
 TEST(AppRun, AHeldFolderLockDoesNotBlockARun) {
     const std::filesystem::path data = FreshFolder("locked");
     std::ofstream(data / "prefs.json") << R"({"Juego39": "{\"nivelesSingleAcabados\":2}"})";
-    int held[2];
-    ASSERT_EQ(::pipe(held), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const int fd = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
-        ::flock(fd, LOCK_EX);
-        char c = 'h';
-        (void)!::write(held[1], &c, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    testing_support::FolderLockHolder holder(data);
+    ASSERT_TRUE(holder.holding());
     const ChildRun run = RunChild({"--headless", "--scene", "G039_FallChicos", "--mode", "single", "--level", "1",
                                    "--seed", "1", "--frames", "30", "--data-dir", data.string()},
                                   60);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    ::close(held[0]);
-    ::close(held[1]);
+    holder.Release();
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(run.status, 0) << run.said;
     EXPECT_LT(run.seconds, 20.0) << run.said;

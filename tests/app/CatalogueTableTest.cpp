@@ -45,6 +45,14 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G012_Ahorcado", "device"},
     {"G012_Ahorcado", "wifi"},
     {"G001_Carrera", "device"},
+    // Nobody grabbing the coins, and cars nobody drives.
+    {"G008_Coger", "device"},
+    {"G009_Circuito", "device"},
+    // Prototypes with no goal, point, clock or end.
+    {"020_Voleibol", "single"},
+    {"020_Voleibol", "device"},
+    {"G033_Cabezudos", "single"},
+    {"G033_Cabezudos", "device"},
 };
 
 struct Corrida {

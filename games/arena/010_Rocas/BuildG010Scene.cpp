@@ -3,13 +3,13 @@
 #include "games/arena/010_Rocas/G010_Rocas.h"
 #include "games/arena/010_Rocas/Jugador.h"
 #include "games/arena/010_Rocas/Roca.h"
+#include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/ui/RectTransform.h"
 
 namespace N010_Rocas {
 namespace {
@@ -28,18 +28,7 @@ constexpr float kAnclaMandoMedio = 0.27f;
 
 void ConstruirJugador(GameObject& raiz) {
     raiz.tag = G010_Rocas::kTagJugador;
-    Dibujo(raiz, Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioFigura, 2 * kRadioFigura}), "Frente", 1);
-    Dibujo(Hijo(raiz, "Borde"), Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioFigura + 0.1f, 2 * kRadioFigura + 0.1f},
-                                             Color::FromBytes(25, 25, 30)),
-           "Frente", 0);
-    Dibujo(Hijo(raiz, "Nariz", {0.22f, 0}),
-           Sprite::Polygon({{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}}, {0.2f, 0.26f}, Color::white()), "Frente", 2);
-    Dibujo(Hijo(raiz, "Cara"), Sprite::Emoji("\xF0\x9F\x98\xAE", 0.34f), "Frente", 3);
-    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetDrag(2);
-    rb->SetFreezeRotation(true);
-    raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(kRadioFigura);
+    Comun::ConstruirFiguraRedonda(raiz, {.radio = kRadioFigura, .cara = "\xF0\x9F\x98\xAE", .tamanoCara = 0.34f});
     auto* sonido = raiz.AddComponent<engine::AudioSource>();
     sonido->playOnAwake = false;
     sonido->clip = engine::AudioClip::Synth("G010_Muerte");
@@ -74,14 +63,6 @@ std::vector<Comun::Sonido> Sonidos() {
              }}};
 }
 
-void ApartarMandosMedios(ControlJoystick& mandos) {
-    for (engine::Transform* asiento : mandos.transform().children()) {
-        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
-        if (!rect || rect->anchorMin.x != 0.5f) continue;
-        const float x = rect->anchorMin.y == 0.f ? kAnclaMandoMedio : 1.f - kAnclaMandoMedio;
-        rect->anchorMin.x = rect->anchorMax.x = x;
-    }
-}
 }  // namespace
 }  // namespace N010_Rocas
 
@@ -91,7 +72,7 @@ void BuildG010Scene(engine::Scene& scene) {
                                                                    .tamanoCamara = kTamanoCamara,
                                                                    .fondo = Color::FromBytes(40, 46, 58),
                                                                    .sonidos = Sonidos()});
-    ApartarMandosMedios(*base.joysticks);
+    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
     ConstruirArena();
     auto* juego = GameObject::Create("G010_Rocas")->AddComponent<G010_Rocas>();
     juego->controlJoystick = base.joysticks;

@@ -8,6 +8,7 @@
 #include "games/arena/013_Paquetes/Recogida.h"
 #include "games/arena/013_Paquetes/Vehiculo.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "platform/audio/AudioClip.h"
@@ -17,8 +18,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "shell/ui/Widgets.h"
+#include "platform/ui/Text.h"
 
 namespace N013_Paquetes {
 namespace {
@@ -47,18 +47,7 @@ void ConstruirJugador(GameObject& raiz) {
     raiz.tag = G013_Paquetes::kTagJugador;
     raiz.layer = engine::Layers::NameToLayer(G013_Paquetes::kCapaFiguras);
     raiz.transform().SetPosition({kXSalida, 0, 0});
-    Dibujo(raiz, Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioFigura, 2 * kRadioFigura}), "Frente", 1);
-    Dibujo(Hijo(raiz, "Borde"), Sprite::Shape(engine::ShapeKind::Circle, {2 * kRadioFigura + 0.12f, 2 * kRadioFigura + 0.12f}, Color::FromBytes(25, 25, 30)),
-           "Frente", 0);
-    // The nose shows which way the figure goes.
-    GameObject& nariz = Hijo(raiz, "Nariz", {0.25f, 0});
-    Dibujo(nariz, Sprite::Polygon({{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}}, {0.22f, 0.3f}, Color::white()), "Frente", 2);
-    Dibujo(Hijo(raiz, "Cara"), Sprite::Emoji("\xF0\x9F\x9A\xB6", 0.42f), "Frente", 3);
-    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetDrag(1);
-    rb->SetFreezeRotation(true);
-    raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(kRadioFigura);
+    Comun::ConstruirFiguraRedonda(raiz, {.radio = kRadioFigura, .cara = "\xF0\x9F\x9A\xB6", .tamanoCara = 0.42f});
     auto* sonido = raiz.AddComponent<engine::AudioSource>();
     sonido->playOnAwake = false;
     sonido->clip = engine::AudioClip::Synth("G013_Entrega");
@@ -130,26 +119,6 @@ std::vector<Comun::Sonido> Sonidos() {
              }}};
 }
 
-void ApartarMandosMedios(ControlJoystick& mandos) {
-    for (engine::Transform* asiento : mandos.transform().children()) {
-        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
-        if (!rect || rect->anchorMin.x != 0.5f) continue;
-        // The bottom one to the zones' side, the top one to the slots' side.
-        const float x = rect->anchorMin.y == 0.f ? kAnclaMandoMedio : 1.f - kAnclaMandoMedio;
-        rect->anchorMin.x = rect->anchorMax.x = x;
-    }
-}
-
-engine::Text* ConstruirCajas(engine::Transform& lienzo, GameObject*& panelGO) {
-    engine::Image* panel = shell::Widgets::Panel("PanelCajas", lienzo, shell::Ancla::Punto({0.5f, 1}, {0, 20}, {300, 90}),
-                                                 Color(0, 0, 0, 0.55f), 0.3f);
-    panel->raycastTarget = false;
-    shell::Widgets::Emoji("Caja", panel->transform(), shell::Ancla::Punto({0, 0.5f}, {16, 0}, {64, 64}),
-                          "\xF0\x9F\x93\xA6");
-    panelGO = &panel->gameObject();
-    return shell::Widgets::Texto("Cajas", panel->transform(), shell::Ancla::Region({0, 0}, {1, 1}, 90, 10, 0, 0), "",
-                                 56, engine::TextAlign::MiddleCenter, Color::white());
-}
 }  // namespace
 }  // namespace N013_Paquetes
 
@@ -160,7 +129,8 @@ void BuildG013Scene(engine::Scene& scene) {
                                                                    .fondo = kCesped,
                                                                    .sonidos = Sonidos(),
                                                                    .marcadores = true});
-    ApartarMandosMedios(*base.joysticks);
+    // The bottom one to the zones' side, the top one to the slots' side.
+    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
     ConstruirFondo();
 
     auto* juego = GameObject::Create("G013_Paquetes")->AddComponent<G013_Paquetes>();
@@ -183,6 +153,6 @@ void BuildG013Scene(engine::Scene& scene) {
         juego->vehiculos.push_back(Sprite::RoundedRectangle({0.62f, 1.2f}, 0.18f, c));
     juego->tren = Sprite::RoundedRectangle({0.7f, 6.f}, 0.15f, Color::FromBytes(60, 130, 140));
     GameObject* panel = nullptr;
-    juego->textCajas = ConstruirCajas(base.lienzo->transform(), panel);
+    juego->textCajas = Comun::CrearContadorSuperior(base.lienzo->transform(), "PanelCajas", "\xF0\x9F\x93\xA6", panel);
     juego->panelCajas = panel;
 }

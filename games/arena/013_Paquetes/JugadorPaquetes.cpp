@@ -126,32 +126,32 @@ void JugadorPaquetes::CogerPaquete(engine::GameObject& paquete) {
     LimitesBot(IA_factor);
 }
 
-void JugadorPaquetes::CaerPaquete() {
+bool JugadorPaquetes::DevolverPaquete() {
     G013_Paquetes* juego = G013_Paquetes::instance.Get();
     engine::GameObject* paquete = miPaquete.Get();
-    if (!paquete) return;
+    if (!paquete) return false;
     if (juego) juego->ColocarPaquete(*paquete);
     miPaquete.Reset();
     VelocidadesOriginales();
+    return true;
+}
+
+void JugadorPaquetes::VolverAPorPaquete(float multiplicador) {
     if (!bot) return;
     BuscarPaqueteObjetivo();
     if (IA_steering) IA_steering->SeekOn(Plano(IA_posObjetivo));
-    LimitesBot(IA_factor);
+    LimitesBot(multiplicador);
+}
+
+void JugadorPaquetes::CaerPaquete() {
+    if (DevolverPaquete()) VolverAPorPaquete(IA_factor);
 }
 
 void JugadorPaquetes::EntregarPaquete() {
-    G013_Paquetes* juego = G013_Paquetes::instance.Get();
-    engine::GameObject* paquete = miPaquete.Get();
-    if (!paquete) return;
-    if (juego) juego->ColocarPaquete(*paquete);
-    miPaquete.Reset();
-    VelocidadesOriginales();
+    if (!DevolverPaquete()) return;
     if (aSource) aSource->Play();
-    if (juego) juego->PaqueteEntregado(numPlayer);
-    if (!bot) return;
-    BuscarPaqueteObjetivo();
-    if (IA_steering) IA_steering->SeekOn(Plano(IA_posObjetivo));
-    LimitesBot(1.f / IA_factor);
+    if (G013_Paquetes* juego = G013_Paquetes::instance.Get()) juego->PaqueteEntregado(numPlayer);
+    VolverAPorPaquete(1.f / IA_factor);
 }
 
 }  // namespace N013_Paquetes

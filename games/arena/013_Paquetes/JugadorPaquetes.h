@@ -54,6 +54,10 @@ private:
     void UpdateBot();
     void BuscarPaqueteObjetivo();
     void VelocidadesOriginales();
+    // The parcel back into a slot and the full speed back; false when nothing was carried.
+    bool DevolverPaquete();
+    // A bot heads for its parcel again, its limits multiplied.
+    void VolverAPorPaquete(float multiplicador);
     void LimitesBot(float multiplicador);
 };
 

@@ -40,8 +40,9 @@ namespace {
 const Color kCielo = Color::FromBytes(22, 24, 58);
 // Beyond the band, where a runner falls off.
 const Color kVacio = Color::FromBytes(8, 8, 20);
-// The view shows the band with room above and below it for the seat buttons.
-constexpr float kTamanoVista = 8.5f;
+// The view shows the band with room above and below it for the seat buttons: the whole band, ceiling
+// and floor strips included, lies between the top and the bottom row of seats.
+constexpr float kTamanoVista = 12.f;
 constexpr Vector2 kTamanoCuerpo{0.7f, 0.8f};
 
 engine::ClipSynth::Samples SonidoSprint() {
@@ -97,7 +98,7 @@ void ConstruirRobot(GameObject& raiz, const std::shared_ptr<engine::AnimatorCont
 void ConstruirFondo() {
     GameObject* fondo = GameObject::Create("Fondo");
     GameObject* cielo = GameObject::Create("Cielo", &fondo->transform());
-    Comun::Dibujo(*cielo, Sprite::Shape(engine::ShapeKind::Rectangle, {36, 10}, kCielo), P::kOrdenFondo);
+    Comun::Dibujo(*cielo, Sprite::Shape(engine::ShapeKind::Rectangle, {48, 10}, kCielo), P::kOrdenFondo);
     const Vector2 estrellas[] = {{-16, 1.5f}, {-12, 2.5f}, {-8, -1.5f}, {-3, 3.1f}, {1, -2.6f},
                                  {6, 1.2f}, {10, -0.5f}, {12.5f, 2.9f}, {15.5f, -2.2f}};
     for (Vector2 e : estrellas) P::Adorno(*cielo, "✨", 0.45f, e, P::kOrdenFondo, 1);

@@ -91,6 +91,11 @@ void G027_GravityRun::PrepararJugador(int n, engine::GameObject& go) {
 
 void G027_GravityRun::AlEmpezar() {
     const Comun::BordesVista bordes = Bordes();
+    // The first section's left edge on the view's left edge, however wide the view is.
+    if (engine::Transform* inicio = cadena.tramosGO ? cadena.tramosGO->transform().GetChild(0) : nullptr) {
+        const float desfase = bordes.izquierdo - Comun::CadenaTramos::GetMaxBounds(inicio->gameObject()).min().x;
+        inicio->SetPosition(inicio->position() + engine::Vector3(desfase, 0, 0));
+    }
     cadena.Empezar(bordes.izquierdo, bordes.derecho);
     ColocarJugadores();
     velocidadCamara = EsSingle() ? VelocidadNivel(nivel()) : kVelocidadInicial;

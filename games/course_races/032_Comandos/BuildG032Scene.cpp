@@ -150,12 +150,13 @@ void ConstruirBala(GameObject& raiz) {
     raiz.AddComponent<BalaJugador>();
 }
 
-// The seconds left, top centre; its parent is the countdown panel.
+// The seconds left in the top right corner, behind the soldiers and clear of the lanes they walk and
+// the zombies come in by; its parent is the countdown panel.
 engine::Text* ConstruirReloj(engine::Transform& lienzo) {
     engine::RectTransform* panel = engine::RectTransform::Create("PanelSegundero", &lienzo);
-    panel->anchorMin = panel->anchorMax = {0.5f, 1};
-    panel->pivot = {0.5f, 1};
-    panel->anchoredPosition = {0, -20};
+    panel->anchorMin = panel->anchorMax = {1, 1};
+    panel->pivot = {1, 1};
+    panel->anchoredPosition = {-20, -20};
     panel->sizeDelta = {300, 100};
     auto* fondo = panel->gameObject().AddComponent<engine::Image>();
     fondo->sprite = Sprite::RoundedRectangle({1, 1}, 0.3f, Color(0, 0, 0, 0.55f));

@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace N032_Comandos {
 
@@ -89,6 +90,18 @@ void G032_Comandos::AlEmpezar() {
     velocidadCamara = kVelocidadCamara;
     temporizadorNivel = engine::Time::time() + frecuenciaAumentoNivel;
     StartCoroutine(SonidosZombies());
+    if (EsSingle()) ApartarAsientoSingle();
+}
+
+void G032_Comandos::ApartarAsientoSingle() {
+    // Zombies come in from the left: the one seat goes to the right-hand corner of its edge, over
+    // street the soldiers have already walked.
+    const int asiento = controlBotones ? controlBotones->PosicionBoton(0) : -1;
+    engine::Transform* slot = asiento >= 0 ? controlBotones->transform().GetChild(asiento) : nullptr;
+    auto* rect = slot ? slot->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || rect->anchorMin.x != 0.f) return;
+    rect->anchorMin.x = rect->anchorMax.x = 1.f;
+    rect->anchoredPosition.x = -rect->anchoredPosition.x;
 }
 
 void G032_Comandos::ColocarJugadores() {

@@ -84,6 +84,7 @@ protected:
 private:
     engine::Routine SonidosZombies();
     void ColocarJugadores();
+    void ApartarAsientoSingle();
 };
 
 }  // namespace N032_Comandos

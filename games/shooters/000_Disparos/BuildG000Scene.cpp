@@ -43,12 +43,6 @@ engine::ClipSynth::Samples Muerte() {
     return muestras;
 }
 
-engine::AudioSource* Sonido(GameObject& go, const char* clip) {
-    auto* fuente = go.AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth(clip);
-    return fuente;
-}
 
 // A dart pointing along +x.
 Sprite Nave(float tamano, Color color) {
@@ -61,7 +55,7 @@ void ConstruirJugador(GameObject& raiz, const engine::TemplateRef& bala) {
     Dibujo(raiz, Nave(1.15f, Color::white()), "Default", 10);
     GameObject& marca = Hijo(raiz, "ColorJugador", {0.02f, 0});
     auto* color = Dibujo(marca, Nave(0.9f, Color::white()), "Default", 11);
-    Sonido(marca, "G000_Muerte");
+    Comun::Fuente(marca, "G000_Muerte");
     GameObject& boca = Hijo(raiz, "PuntoDisparo", {0.72f, 0});
     Dibujo(boca, Sprite::Emoji("💥", 0.45f), "Default", 12);
     boca.SetActive(false);
@@ -71,7 +65,7 @@ void ConstruirJugador(GameObject& raiz, const engine::TemplateRef& bala) {
     rb->SetFreezeRotation(true);
     rb->SetDrag(8);
     raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(kRadioNave);
-    Sonido(raiz, "G000_Disparo");
+    Comun::Fuente(raiz, "G000_Disparo");
     auto* jugador = raiz.AddComponent<Jugador>();
     jugador->bala = bala;
     jugador->puntoDisparoGO = &boca;
@@ -126,18 +120,7 @@ void ApartarAsientosCentrales(ControlBotones& botones) {
 }
 
 // A few fixed stars, the same every game.
-void ConstruirCielo() {
-    GameObject* cielo = GameObject::Create("Cielo");
-    uint32_t semilla = 2024;
-    for (int k = 0; k < 60; ++k) {
-        semilla = semilla * 1664525u + 1013904223u;
-        const float x = float(semilla % 1780) / 100.f - 8.9f;
-        semilla = semilla * 1664525u + 1013904223u;
-        const float y = float(semilla % 1000) / 100.f - 5.f;
-        const float d = 0.04f + float(k % 3) * 0.03f;
-        Dibujo(Hijo(*cielo, "Estrella", {x, y}), Sprite::Shape(engine::ShapeKind::Circle, {d, d}, Color(1, 1, 1, 0.6f)), "Default", 0);
-    }
-}
+void ConstruirCielo() { Comun::Estrellas(*GameObject::Create("Cielo"), 60, {17.8f, 10}, 2024, 0); }
 }  // namespace
 
 }  // namespace N000_Disparos

@@ -51,12 +51,6 @@ engine::ClipSynth::Samples Explosion() {
     return muestras;
 }
 
-engine::AudioSource* Sonido(GameObject& go, const char* clip) {
-    auto* fuente = go.AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth(clip);
-    return fuente;
-}
 
 Sprite Dardo(float tamano, Color color) {
     return Sprite::Polygon({{0.5f, 0}, {-0.5f, 0.45f}, {-0.25f, 0}, {-0.5f, -0.45f}}, {tamano, tamano}, color);
@@ -73,8 +67,8 @@ void ConstruirNave(GameObject& raiz) {
     raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
     raiz.AddComponent<engine::AudioSource>()->playOnAwake = false;
     auto* nave = raiz.AddComponent<PlayerDisparoNaves>();
-    nave->sonidoLineal = Sonido(Hijo(raiz, "SonidoLineal"), "G023_Laser");
-    nave->sonidoCircular = Sonido(Hijo(raiz, "SonidoCircular"), "G023_Anillo");
+    nave->sonidoLineal = Comun::Fuente(Hijo(raiz, "SonidoLineal"), "G023_Laser");
+    nave->sonidoCircular = Comun::Fuente(Hijo(raiz, "SonidoCircular"), "G023_Anillo");
 }
 
 void ConstruirDisparo(GameObject& raiz) {
@@ -123,15 +117,7 @@ void ConstruirFondo() {
     for (float y : {-4.3f, 4.3f})
         Dibujo(Hijo(*fondo, "Borde", {0, y}), Sprite::Shape(engine::ShapeKind::Rectangle, {40, 0.08f}, Color(0.6f, 0.7f, 1, 0.6f)),
                "Default", -9);
-    uint32_t semilla = 23;
-    for (int k = 0; k < 90; ++k) {
-        semilla = semilla * 1664525u + 1013904223u;
-        const float x = float(semilla % 2900) / 100.f - 14.5f;
-        semilla = semilla * 1664525u + 1013904223u;
-        const float y = float(semilla % 850) / 100.f - 4.25f;
-        const float d = 0.05f + float(k % 3) * 0.04f;
-        Dibujo(Hijo(*fondo, "Estrella", {x, y}), Sprite::Shape(engine::ShapeKind::Circle, {d, d}, Color(1, 1, 1, 0.55f)), "Default", -8);
-    }
+    Comun::Estrellas(*fondo, 90, {29, 8.5f}, 23, -8);
 }
 }  // namespace
 
@@ -169,5 +155,5 @@ void BuildG023Scene(engine::Scene& scene) {
     juego->itemsGO = GameObject::Create("Items");
     juego->prefabItem = scene.AddTemplate("Item", ConstruirItem);
     juego->spriteItems = {Sprite::Emoji("🔫", 0.9f), Sprite::Emoji("✴️", 0.9f)};
-    juego->sonidoExplosion = Sonido(*controlador, "G023_Explosion");
+    juego->sonidoExplosion = Comun::Fuente(*controlador, "G023_Explosion");
 }

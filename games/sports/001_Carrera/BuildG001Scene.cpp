@@ -1,10 +1,9 @@
 #include "games/sports/001_Carrera/BuildG001Scene.h"
 
+#include "games/common/PiezasCampo.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/001_Carrera/G001_Carrera.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Transform.h"
 #include "shell/menus/AgregarMenus.h"
@@ -79,9 +78,7 @@ void BuildG001Scene(engine::Scene& scene) {
     shell::ColocarBotonPausa(*base.menu, {0.3f, 1});
     ConstruirPista();
     GameObject* controlador = GameObject::Create("G001_Carrera");
-    auto* fuente = controlador->AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth("G001_Meta");
+    Comun::Fuente(*controlador, "G001_Meta");
     auto* juego = controlador->AddComponent<G001_Carrera>();
     juego->controlBotones = base.botones;
     juego->metaGO = ConstruirMeta();

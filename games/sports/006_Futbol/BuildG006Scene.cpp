@@ -1,25 +1,20 @@
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 
 #include <cmath>
-#include <vector>
 
-#include "games/common/AsientosLaterales.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasCampo.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/006_Futbol/G006_Futbol.h"
 #include "games/sports/006_Futbol/Pelota.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N006_Futbol {
 namespace {
@@ -69,16 +64,7 @@ void ConstruirCampo(G006_Futbol& juego) {
                "Fondo-9", 2 + k);
     }
     Dibujo(Hijo(*campo, "Centro"), Sprite::Shape(ShapeKind::Circle, {0.16f, 0.16f}, Color(1, 1, 1, 0.5f)), "Fondo-8");
-    GameObject& borde = Hijo(*campo, "Borde");
-    std::vector<Vector2> puntos;
-    constexpr int kLados = 72;
-    for (int k = 0; k <= kLados; ++k) {
-        const float a = float(k) * 6.2831853f / float(kLados);
-        puntos.push_back({kRadioCampo * std::cos(a), kRadioCampo * std::sin(a)});
-    }
-    auto* linea = borde.AddComponent<engine::EdgeCollider2D>();
-    linea->SetPoints(puntos);
-    linea->SetSharedMaterial({0.f, 0.8f});
+    Comun::BordeElipse(*campo, "Borde", {kRadioCampo, kRadioCampo}, 72, 0.8f);
 
     juego.porteriasGO = GameObject::Create("Porterias");
     juego.cierresGO = GameObject::Create("Cierres");
@@ -100,14 +86,7 @@ GameObject* ConstruirPelota() {
     GameObject* pelota = GameObject::Create("Pelota");
     Dibujo(*pelota, Sprite::Shape(ShapeKind::Circle, {2 * kRadioPelota, 2 * kRadioPelota}), "Default", 6);
     Dibujo(Hijo(*pelota, "Balon"), Sprite::Emoji("⚽", 2.1f * kRadioPelota), "Default", 7);
-    auto* rb = pelota->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.1f);
-    rb->SetDrag(0.6f);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circulo = pelota->AddComponent<engine::CircleCollider2D>();
-    circulo->SetRadius(kRadioPelota);
-    circulo->SetSharedMaterial({0.f, 0.8f});
+    Comun::BolaDesdeArriba(*pelota, kRadioPelota, 0.1f, 0.8f)->SetDrag(0.6f);
     pelota->AddComponent<Pelota>();
     return pelota;
 }
@@ -140,13 +119,10 @@ void BuildG006Scene(engine::Scene& scene) {
         .marcadores = true,
     });
     // The round field fills the screen's height: every seat beside it, the pause over its top right.
-    Comun::AsientosCentralesALosLados(*base.botones);
-    shell::ColocarBotonPausa(*base.menu, {0.62f, 1});
+    Comun::ApartarDelCampo(base, 0.62f);
 
     GameObject* controlador = GameObject::Create("G006_Futbol");
-    auto* fuente = controlador->AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth("G006_Gol");
+    Comun::Fuente(*controlador, "G006_Gol");
     auto* juego = controlador->AddComponent<G006_Futbol>();
     ConstruirCampo(*juego);
     juego->controlBotones = base.botones;

@@ -1,24 +1,18 @@
 #include "games/sports/007_Pong/BuildG007Scene.h"
 
-#include <cmath>
-#include <vector>
 
-#include "games/common/AsientosLaterales.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasCampo.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/007_Pong/Bola.h"
 #include "games/sports/007_Pong/G007_Pong.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N007_Pong {
 namespace {
@@ -49,29 +43,13 @@ void ConstruirCampo() {
     Dibujo(Hijo(*campo, "Suelo"), Sprite::Shape(ShapeKind::Circle, {2 * kRadioToro, 2 * kRadioToro}, Color::FromBytes(24, 60, 96)), "Fondo-9", 1);
     Dibujo(Hijo(*campo, "Centro"), Sprite::Shape(ShapeKind::Circle, {0.5f, 0.5f}, Color(1, 1, 1, 0.25f)), "Fondo-8");
     Dibujo(Hijo(*campo, "Emoji"), Sprite::Emoji("🏓", 1.2f), "Fondo-8", 1)->color = Color(1, 1, 1, 0.35f);
-    GameObject& toro = Hijo(*campo, "Toro");
-    toro.tag = Bola::kTagToro;
-    std::vector<Vector2> puntos;
-    constexpr int kLados = 72;
-    for (int k = 0; k <= kLados; ++k) {
-        const float a = float(k) * 6.2831853f / float(kLados);
-        puntos.push_back({kRadioToro * std::cos(a), kRadioToro * std::sin(a)});
-    }
-    auto* borde = toro.AddComponent<engine::EdgeCollider2D>();
-    borde->SetPoints(puntos);
-    borde->SetSharedMaterial({0.f, 1.f});
+    Comun::BordeElipse(*campo, "Toro", {kRadioToro, kRadioToro}, 72, 1.f)->gameObject().tag = Bola::kTagToro;
 }
 
 GameObject* ConstruirBola() {
     GameObject* bola = GameObject::Create("Bola");
     Dibujo(*bola, Sprite::Shape(ShapeKind::Circle, {2 * kRadioBola, 2 * kRadioBola}, Color::FromBytes(255, 240, 120)), "Default", 5);
-    auto* rb = bola->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(1);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circulo = bola->AddComponent<engine::CircleCollider2D>();
-    circulo->SetRadius(kRadioBola);
-    circulo->SetSharedMaterial({0.f, 1.f});
+    Comun::BolaDesdeArriba(*bola, kRadioBola, 1, 1);
     bola->AddComponent<Bola>();
     return bola;
 }
@@ -108,14 +86,11 @@ void BuildG007Scene(engine::Scene& scene) {
         .marcadores = true,
     });
     // The ring fills the screen's height: every seat beside it, the pause over its top right.
-    Comun::AsientosCentralesALosLados(*base.botones);
-    shell::ColocarBotonPausa(*base.menu, {0.62f, 1});
+    Comun::ApartarDelCampo(base, 0.62f);
     ConstruirCampo();
 
     GameObject* controlador = GameObject::Create("G007_Pong");
-    auto* fuente = controlador->AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth("G007_Gol");
+    Comun::Fuente(*controlador, "G007_Gol");
     auto* juego = controlador->AddComponent<G007_Pong>();
     juego->controlBotones = base.botones;
     juego->marcadores = base.marcadores;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "games/common/AsientosLaterales.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasCampo.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/035_Futbolin/Futbolista.h"
@@ -12,17 +12,13 @@
 #include "games/sports/035_Futbolin/Mando.h"
 #include "games/sports/035_Futbolin/Pelota.h"
 #include "games/sports/035_Futbolin/PlayerFutbolin.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/menus/AgregarMenus.h"
 
 namespace N035_Futbolin {
 namespace {
@@ -68,13 +64,6 @@ engine::ClipSynth::Samples SonidoPared() {
     auto muestras = engine::ClipSynth::Tone(180, 0.06f, engine::Waveform::Sine, 0.4f);
     engine::ClipSynth::Decay(muestras, 40);
     return muestras;
-}
-
-engine::AudioSource* Fuente(GameObject& go, const char* clip) {
-    auto* fuente = go.AddComponent<engine::AudioSource>();
-    fuente->playOnAwake = false;
-    fuente->clip = engine::AudioClip::Synth(clip);
-    return fuente;
 }
 
 void Caja(GameObject& padre, const std::string& nombre, Vector2 centro, Vector2 tamano, Color color, const char* etiqueta) {
@@ -136,15 +125,9 @@ GameObject* ConstruirPelota() {
     pelota->transform().SetPosition({Pelota::kSaque.x, Pelota::kSaque.y, 0});
     Dibujo(*pelota, Sprite::Shape(ShapeKind::Circle, {2.3f * kRadioPelota, 2.3f * kRadioPelota}, Color::white()), "Default", 6);
     Dibujo(Hijo(*pelota, "Balon"), Sprite::Emoji("⚽", 2.2f * kRadioPelota), "Default", 7);
-    auto* rb = pelota->AddComponent<engine::Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.02f);
-    rb->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-    auto* circulo = pelota->AddComponent<engine::CircleCollider2D>();
-    circulo->SetRadius(kRadioPelota);
-    circulo->SetSharedMaterial({0.f, 1.f});
-    Fuente(*pelota, "G035_Golpe");
-    Fuente(*pelota, "G035_Pared");
+    Comun::BolaDesdeArriba(*pelota, kRadioPelota, 0.02f, 1);
+    Comun::Fuente(*pelota, "G035_Golpe");
+    Comun::Fuente(*pelota, "G035_Pared");
     pelota->AddComponent<Pelota>();
     return pelota;
 }
@@ -191,12 +174,11 @@ void BuildG035Scene(engine::Scene& scene) {
         .sonidos = {{"G035_Gol", SonidoGol}, {"G035_Golpe", SonidoGolpe}, {"G035_Pared", SonidoPared}},
     });
     // The table runs from one short side to the other: every seat beside it, the pause over its top.
-    Comun::AsientosCentralesALosLados(*base.botones);
-    shell::ColocarBotonPausa(*base.menu, {0.5f, 1});
+    Comun::ApartarDelCampo(base, 0.5f);
     ConstruirMesa();
 
     GameObject* controlador = GameObject::Create("G035_Futbolin");
-    Fuente(*controlador, "G035_Gol");
+    Comun::Fuente(*controlador, "G035_Gol");
     auto* juego = controlador->AddComponent<G035_Futbolin>();
     juego->controlBotones = base.botones;
     juego->textosCuentaAtras = Comun::CrearCuentaAtras(base.lienzo->transform());

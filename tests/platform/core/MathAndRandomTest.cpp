@@ -70,7 +70,10 @@ TEST(NameParams, FieldsBeforeTheFirstUnderscoreInTheInvariantCulture) {
         {"2,5_Floor", {2.f, 5.f}},
         {"_Floor", {0.f}},
     };
-    for (const auto& c : cases) EXPECT_EQ(NameParams::Fields(c.name), c.fields) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameParams::Fields(c.name), c.fields) << c.name;
+        for (size_t i = 0; i < c.fields.size(); ++i) EXPECT_EQ(NameParams::Field(c.name, i), c.fields[i]) << c.name;
+    }
     EXPECT_EQ(NameParams::Field("1,2_a", 5), 0.f);
     int value = 0;
     EXPECT_FALSE(NameParams::TryParseInt("12a", value));

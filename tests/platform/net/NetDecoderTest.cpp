@@ -28,6 +28,14 @@ protected:
             << error;
         return client;
     }
+    // A server listening on a free port, started on this world.
+    std::shared_ptr<NetworkServer> StartedServer(GameObject* world) {
+        auto server = NetworkServer::Create(config);
+        EXPECT_TRUE(server->Listen(0));
+        server->SetSceneRoot(world);
+        server->StartServer();
+        return server;
+    }
 };
 
 // A bare ENet peer that connects, greets as a client does (unless told not to) and then does only what the
@@ -192,10 +200,7 @@ TEST_F(NetDecoderTest, AServerRefusesEveryCommandThatDoesNotDecodeAndIgnoresOnes
 
 TEST_F(NetDecoderTest, AMessageThatDoesNotDecodeDisconnectsItsSenderAndTheServerGoesOn) {
     GameObject* world = MakeWorld("Host");
-    auto server = NetworkServer::Create(config);
-    ASSERT_TRUE(server->Listen(0));
-    server->SetSceneRoot(world);
-    server->StartServer();
+    auto server = StartedServer(world);
     std::vector<int> left;
     server->onDisconnected = [&](int id) { left.push_back(id); };
     RawPeer junk(server->port());
@@ -221,10 +226,7 @@ TEST_F(NetDecoderTest, APeerThatGoesSilentIsTimedOutAndWhatItOwnedStays) {
     config.timeoutMaximumMs = 400;
     config.pingIntervalMs = 50;
     GameObject* world = MakeWorld("Host");
-    auto server = NetworkServer::Create(config);
-    ASSERT_TRUE(server->Listen(0));
-    server->SetSceneRoot(world);
-    server->StartServer();
+    auto server = StartedServer(world);
     GameObject* owned = nullptr;
     server->onConnected = [&](int id) {
         owned = Instantiate(*walker, &world->transform());
@@ -326,10 +328,7 @@ TEST_F(NetDecoderTest, FuzzedMessagesNeverBreakEitherDecoder) {
 TEST_F(NetDecoderTest, APeerCountsOnlyOnceItGreetsInThisGamesProtocol) {
     config.greetingTimeoutMs = 300;
     GameObject* world = MakeWorld("Host");
-    auto server = NetworkServer::Create(config);
-    ASSERT_TRUE(server->Listen(0));
-    server->SetSceneRoot(world);
-    server->StartServer();
+    auto server = StartedServer(world);
     ASSERT_TRUE(server->Spawn(Instantiate(*walker, &world->transform())));
     std::vector<int> counted;
     server->onConnected = [&](int id) { counted.push_back(id); };
@@ -366,10 +365,7 @@ TEST_F(NetDecoderTest, APeerCountsOnlyOnceItGreetsInThisGamesProtocol) {
 // only counted, and after a few the sender is dropped; the others play on.
 TEST_F(NetDecoderTest, RepeatedRefusedCommandsDropTheirSender) {
     GameObject* world = MakeWorld("Host");
-    auto server = NetworkServer::Create(config);
-    ASSERT_TRUE(server->Listen(0));
-    server->SetSceneRoot(world);
-    server->StartServer();
+    auto server = StartedServer(world);
     GameObject* w = Instantiate(*walker, &world->transform());
     ASSERT_TRUE(server->Spawn(w));
     const uint32_t id = w->GetComponent<NetworkIdentity>()->netId();

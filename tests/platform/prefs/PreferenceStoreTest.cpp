@@ -5,18 +5,17 @@
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/FolderLockHolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -273,20 +272,8 @@ TEST_F(PreferenceStoreTest, AFileFarLargerThanAnyOfOursIsSetAsideUnread) {
 TEST_F(PreferenceStoreTest, AHeldLockIsWaitedForOnlyABoundedTime) {
     std::ofstream(folder / PreferenceStore::kFileName) << R"({"Juego39": "{\"nivelesSingleAcabados\":4}"})";
     PreferenceStore::SetLockWait(std::chrono::milliseconds(300));
-    int held[2], release[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        ::flock(fd, LOCK_EX);
-        char c = 'h';
-        (void)!::write(held[1], &c, 1);
-        (void)!::read(release[0], &c, 1);
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    testing_support::FolderLockHolder holder(folder);
+    ASSERT_TRUE(holder.holding());
 
     const auto start = std::chrono::steady_clock::now();
     PreferenceStore store(folder);
@@ -300,10 +287,8 @@ TEST_F(PreferenceStoreTest, AHeldLockIsWaitedForOnlyABoundedTime) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("another copy"), std::string::npos) << notices[0];
 
-    ASSERT_EQ(::write(release[1], &c, 1), 1);
-    ::waitpid(holder, nullptr, 0);
+    holder.Release();
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(OnDisk().value("Tienda", ""), R"({"productosComprados":[1]})");
     PreferenceStore::SetLockWait(PreferenceStore::kDefaultLockWait);
-    for (int fd : {held[0], held[1], release[0], release[1]}) ::close(fd);
 }

@@ -10,6 +10,7 @@
 #include "games/common/PoolDinamico.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/menus/MenuJuegos.h"
 #include "tests/games/course_races/032_Comandos/ComandosFixture.h"
@@ -234,6 +235,25 @@ TEST_F(G032_ComandosTest, TallyAddsEveryHitAndSkipsUnknownPlayers) {
     juego.SubirPuntuacion(7, 5);
     juego.SubirPuntuacion(-1, 5);
     EXPECT_EQ(juego.puntuaciones, (std::vector<int>{0, 6}));
+}
+
+TEST_F(G032_ComandosTest, SingleClockAndSeatSitOnTheRightClearOfWhereZombiesComeIn) {
+    G032_Comandos& juego = Single(1);
+    StepFrames(1);
+    auto* panel = Panel().GetComponent<engine::RectTransform>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->anchorMin, (engine::Vector2{1, 1}));
+    const int asiento = juego.controlBotones->PosicionBoton(0);
+    ASSERT_GE(asiento, 0);
+    auto* slot = juego.controlBotones->transform().GetChild(asiento)->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_EQ(slot->anchorMin.x, 1.f);
+    EXPECT_LT(slot->anchoredPosition.x, 0.f);
+    // Device keeps every seat where the seat layout puts it.
+    G032_Comandos& device = Device(1, 0);
+    StepFrames(1);
+    auto* slotDevice = device.controlBotones->transform().GetChild(device.controlBotones->PosicionBoton(0))
+                           ->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_EQ(slotDevice->anchorMin.x, 0.f);
 }
 
 TEST_F(G032_ComandosTest, HandedSeatsAreStillPeopleWhoseDeathsEndTheRace) {

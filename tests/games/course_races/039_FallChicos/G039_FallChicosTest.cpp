@@ -33,6 +33,14 @@ protected:
         jugador.rb->SetVelocity({0, 0});
         jugador.transform().SetPosition({donde.x, donde.y, 0});
     }
+    // A point on the course's floor at x (the first found from the middle out), or the middle.
+    static Vector2 SobreSuelo(float x) {
+        for (float dy = 0; dy < 3.f; dy += 0.25f)
+            for (float y : {dy, -dy})
+                if (engine::Physics2D::OverlapBox({x, y}, {0.2f, 0.2f}, 0, engine::Layers::GetMask({"miLayer0"})))
+                    return {x, y};
+        return {x, 0};
+    }
     // Arrivals in order, each moved far past the start so the places by x agree with them.
     void Llegan(std::initializer_list<int> corredores) {
         for (int k : corredores) {
@@ -180,17 +188,20 @@ TEST_F(G039_FallChicosTest, SingleAfterTheContinueTheNextLossIsFinal) {
 TEST_F(G039_FallChicosTest, SingleAContinueAfterEliminationBringsTheHumanBackInsideTheView) {
     G039_FallChicos& juego = Single(1);
     PilotoAutomatico(0);
-    // Drag the view along the course, then leave the human behind it.
-    for (int i = 0; i < 40 && juego.bordeIzquierdoCamara > -30; ++i) {
-        Poner(0, {juego.bordeIzquierdoCamara + 1.f, 0});
+    // Drag the view along the course, on its floor, then leave the human behind it.
+    const float izquierdo = juego.bordeIzquierdoCamara;
+    for (int i = 0; i < 40 && juego.bordeIzquierdoCamara > izquierdo - 21; ++i) {
+        Poner(0, SobreSuelo(juego.bordeIzquierdoCamara + 1.f));
         StepFrames(1);
     }
-    ASSERT_LT(juego.bordeIzquierdoCamara, -25);
+    ASSERT_LT(juego.bordeIzquierdoCamara, izquierdo - 16);
+    // A fall on the way ends back on the course before he is left behind.
+    ASSERT_TRUE(CorrerHasta([&] { return Jugador(0).estadoPlayer == EstadosPlayer::normal; }, 3.f));
     // His checkpoint is still the one he started from, far behind the view now.
     PlayerFallChicos& humano = Jugador(0);
     humano.puntoControl = {7, 0};
     humano.indiceNodoPuntoControl = 0;
-    Poner(0, {juego.bordeDerechoCamara + 1.6f, 0});
+    Poner(0, SobreSuelo(juego.bordeDerechoCamara + 1.6f));
     StepFrames(2);
     ASSERT_TRUE(humano.muerto);
     ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuRewarded"});
@@ -217,18 +228,19 @@ TEST_F(G039_FallChicosTest, SingleAContinueAfterEliminationBringsTheHumanBackIns
 TEST_F(G039_FallChicosTest, TheLeaderNearTheLeftEdgeDragsTheViewAndTheLastAreLeftBehind) {
     G039_FallChicos& juego = Device(2);
     const float ancho = juego.bordeDerechoCamara - juego.bordeIzquierdoCamara;
+    const float izquierdo = juego.bordeIzquierdoCamara;
     EXPECT_FLOAT_EQ(Camara(), 0);
-    Poner(0, {juego.bordeIzquierdoCamara + 2.5f, 0});
+    Poner(0, {izquierdo + 2.5f, 0});
     StepFrames(1);
     EXPECT_FLOAT_EQ(Camara(), 0);  // not yet within 2 of the edge
-    Poner(0, {-9, 0});
+    Poner(0, {izquierdo - 0.1f, 0});
     StepFrames(1);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, -11, 1e-3);
+    EXPECT_NEAR(juego.bordeIzquierdoCamara, izquierdo - 2.1f, 1e-3);
     EXPECT_NEAR(juego.bordeDerechoCamara - juego.bordeIzquierdoCamara, ancho, 1e-3);
     // The view never goes back toward +x.
-    Poner(0, {-5, 0});
+    Poner(0, {izquierdo + 4, 0});
     StepFrames(1);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, -11, 1e-3);
+    EXPECT_NEAR(juego.bordeIzquierdoCamara, izquierdo - 2.1f, 1e-3);
     // Player 1 was on the grid, now far behind the right edge.
     Poner(1, {juego.bordeDerechoCamara + 1.4f, 0});
     StepFrames(2);
