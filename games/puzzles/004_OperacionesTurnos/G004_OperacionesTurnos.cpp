@@ -6,6 +6,7 @@
 #include "framework/random/Shuffle.h"
 #include "framework/scoreboards/MarcadorMultiple.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/FichaTurnos.h"
 #include "games/common/JuegoComun.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -18,18 +19,9 @@
 namespace N004_OperacionesTurnos {
 
 const Comun::FichaJuego& G004_OperacionesTurnos::Ficha() const {
-    static const Comun::FichaJuego ficha{
-        .id = kJuegoID,
-        // No bots: only the people play, whatever bot count the options screen last held.
-        .plazas = {.plazasDevice = 0},
-        .forma = Comun::FormaPosiciones::Eliminacion,
-        .puntuacionOculta = false,
-        .contarPuntuacionTorneo = true,
-        .continuable = false,
-        .conBot = false,
-        // The game ends itself after the last result is shown.
-        .finConQuedan = -1,
-    };
+    // The game ends itself after the last result is shown.
+    static const Comun::FichaJuego ficha =
+        Comun::FichaTurnos(kJuegoID, Comun::FormaPosiciones::Eliminacion, /*continuable=*/false);
     return ficha;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/random/Shuffle.h"
 #include "framework/scoreboards/MarcadorMultiple.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/FichaTurnos.h"
 #include "games/common/JuegoComun.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -22,17 +23,8 @@
 namespace N005_Memory {
 
 const Comun::FichaJuego& G005_Memory::Ficha() const {
-    static const Comun::FichaJuego ficha{
-        .id = kJuegoID,
-        // No bots: only the people play, whatever bot count the options screen last held.
-        .plazas = {.plazasDevice = 0},
-        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
-        .puntuacionOculta = false,
-        .contarPuntuacionTorneo = true,
-        .continuable = false,
-        .conBot = false,
-        .finConQuedan = -1,
-    };
+    static const Comun::FichaJuego ficha =
+        Comun::FichaTurnos(kJuegoID, Comun::FormaPosiciones::CuentaMayorPrimero, /*continuable=*/false);
     return ficha;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/scoreboards/MarcadorMultiple.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/FichaTurnos.h"
 #include "games/common/JuegoComun.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -43,17 +44,8 @@ G012_Ahorcado::G012_Ahorcado() {
 }
 
 const Comun::FichaJuego& G012_Ahorcado::Ficha() const {
-    static const Comun::FichaJuego ficha{
-        .id = kJuegoID,
-        // No bots: only the people play, whatever bot count the options screen last held.
-        .plazas = {.plazasDevice = 0},
-        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
-        .puntuacionOculta = false,
-        .contarPuntuacionTorneo = true,
-        .continuable = false,
-        .conBot = false,
-        .finConQuedan = -1,
-    };
+    static const Comun::FichaJuego ficha =
+        Comun::FichaTurnos(kJuegoID, Comun::FormaPosiciones::CuentaMayorPrimero, /*continuable=*/false);
     return ficha;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/scoreboards/MarcadorMultiple.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/FichaTurnos.h"
 #include "games/common/JuegoComun.h"
 #include "games/puzzles/015_Bloques/Group.h"
 #include "games/puzzles/015_Bloques/Playfield.h"
@@ -19,16 +20,8 @@
 namespace N015_Bloques {
 
 const Comun::FichaJuego& G015_Bloques::Ficha() const {
-    static const Comun::FichaJuego ficha{
-        .id = kJuegoID,
-        // No bots: only the people play, whatever bot count the options screen last held.
-        .plazas = {.plazasDevice = 0},
-        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
-        .puntuacionOculta = false,
-        .contarPuntuacionTorneo = true,
-        .conBot = false,
-        .finConQuedan = -1,
-    };
+    static const Comun::FichaJuego ficha =
+        Comun::FichaTurnos(kJuegoID, Comun::FormaPosiciones::CuentaMayorPrimero, /*continuable=*/true);
     return ficha;
 }
 

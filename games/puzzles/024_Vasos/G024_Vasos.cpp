@@ -8,6 +8,7 @@
 #include "framework/random/Shuffle.h"
 #include "framework/scoreboards/Marcadores.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/FichaTurnos.h"
 #include "games/common/JuegoComun.h"
 #include "games/puzzles/024_Vasos/PlayerVaso.h"
 #include "games/puzzles/024_Vasos/Vaso.h"
@@ -27,16 +28,8 @@ constexpr float kAlturas[] = {-0.4f, 0.4f, -0.8f, 0.8f, -1.2f, 1.2f};
 }  // namespace
 
 const Comun::FichaJuego& G024_Vasos::Ficha() const {
-    static const Comun::FichaJuego ficha{
-        .id = kJuegoID,
-        // No bots: only the people play, whatever bot count the options screen last held.
-        .plazas = {.plazasDevice = 0},
-        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
-        .puntuacionOculta = false,
-        .contarPuntuacionTorneo = true,
-        .conBot = false,
-        .finConQuedan = -1,
-    };
+    static const Comun::FichaJuego ficha =
+        Comun::FichaTurnos(kJuegoID, Comun::FormaPosiciones::CuentaMayorPrimero, /*continuable=*/true);
     return ficha;
 }
 

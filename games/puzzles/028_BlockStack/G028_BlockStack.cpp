@@ -6,6 +6,7 @@
 
 #include "framework/scoreboards/MarcadorMultiple.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/FichaTurnos.h"
 #include "games/common/JuegoComun.h"
 #include "games/puzzles/028_BlockStack/Pieza.h"
 #include "platform/audio/AudioSource.h"
@@ -23,16 +24,8 @@
 namespace N028_BlockStack {
 
 const Comun::FichaJuego& G028_BlockStack::Ficha() const {
-    static const Comun::FichaJuego ficha{
-        .id = kJuegoID,
-        // No bots: only the people play, whatever bot count the options screen last held.
-        .plazas = {.plazasDevice = 0},
-        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
-        .puntuacionOculta = false,
-        .contarPuntuacionTorneo = true,
-        .conBot = false,
-        .finConQuedan = -1,
-    };
+    static const Comun::FichaJuego ficha =
+        Comun::FichaTurnos(kJuegoID, Comun::FormaPosiciones::CuentaMayorPrimero, /*continuable=*/true);
     return ficha;
 }
 
