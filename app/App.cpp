@@ -25,6 +25,7 @@
 #include "platform/services/Settings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -60,26 +61,41 @@ std::string FirstScene() {
     return "Vacia";
 }
 
-// Runs fixed 1/60 s frames, drawing offscreen only when a screenshot is wanted.
+// Paints the screen as it stands into the painter: the world, then the interface over it.
+void PaintNow(engine::SdlPainter& painter) {
+    engine::Graphics::SetPainter(&painter);
+    if (auto* render = engine::Engine::FindSystem<engine::RenderSystem>()) render->DrawWorld(painter, engine::Camera::main());
+    engine::UiSystem::PaintAll(painter);
+    engine::Graphics::SetPainter(nullptr);
+}
+
+// Runs fixed 1/60 s frames. With --screenshot only the last picture is written, so only the last frame
+// of a counted run is drawn; a run that ends otherwise paints the screen as it stands at its end, and a
+// capture for sharing paints it when it is taken.
 int RunHeadless(const Options& options) {
     std::unique_ptr<engine::SdlPainter> offscreen;
     if (!options.screenshot.empty()) {
         offscreen = engine::SdlPainter::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
         if (!offscreen) return Fail("cannot make an offscreen picture for --screenshot");
-        engine::Graphics::SetPainter(offscreen.get());
-        ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(*offscreen));
+        engine::SdlPainter* painter = offscreen.get();
+        ScreenCapture::SetCurrent(std::make_shared<PainterCapture>(*painter, [painter] { PaintNow(*painter); }));
     }
     // Over the network the other peers keep real time, so a headless peer does too.
     const bool paced = NetworkRequested(options);
+    bool lastFramePainted = false;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const auto frameStart = std::chrono::steady_clock::now();
+        const bool lastFrame = offscreen && frame == options.frames - 1;
+        engine::Graphics::SetPainter(lastFrame ? offscreen.get() : nullptr);
         engine::Engine::Tick(kHeadlessFrame);
+        lastFramePainted = lastFrame;
         if (engine::SceneManager::quitRequested()) break;
         // A client without its host has nothing left to play (said as a warning when it happened).
         if (!NetworkEnded().empty()) break;
         if (paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kHeadlessFrame));
     }
     int status = NetworkEnded().empty() ? 0 : 2;
+    if (offscreen && !lastFramePainted) PaintNow(*offscreen);
     if (offscreen && !offscreen->SavePng(options.screenshot)) status = Fail("cannot write " + options.screenshot);
     ScreenCapture::SetCurrent(nullptr);
     engine::Graphics::SetPainter(nullptr);

@@ -18,6 +18,7 @@ std::vector<unsigned char> PainterCapture::CapturePng() {
         engine::Log::Warning("The screen could not be captured: " + problem);
         return {};
     }
+    if (paintFirst_) paintFirst_();
     const fs::path folder = engine::DataFolders::cache();
     const fs::path file = folder / "capture.tmp.png";
     // The shared picture is plain 24-bit RGB: the screen has no transparency worth keeping.

@@ -28,10 +28,11 @@ run() {
   cat "$work/time.txt"
 }
 
-# Seconds and peak KiB of launch, first frame, out; the median run of several.
+# Seconds and peak KiB of launch, first frame, out, and the processor time it took (what a busy machine
+# cannot stretch); the median run of several.
 for _ in $(seq "$runs"); do run --frames 1; done | sort -n | awk -v n="$runs" '
-  { s[NR] = $1; m[NR] = $2 }
-  END { i = int((n + 1) / 2); printf "window start to first frame and out: median %.3f s, peak %.1f MiB (goals: 0.1 s, 40 MiB)\n", s[i], m[i] / 1024 }'
+  { s[NR] = $1; m[NR] = $2; c[NR] = $3 + $4 }
+  END { i = int((n + 1) / 2); printf "window start to first frame and out: median %.3f s (%.3f s of processor time), peak %.1f MiB (goals: 0.1 s, 40 MiB)\n", s[i], c[i], m[i] / 1024 }'
 
 # Ten seconds of the untouched start screen (600 frames at 60 a second).
 ticks() { awk '{ print $14 + $15 }' "/proc/$xvfb_pid/stat"; }

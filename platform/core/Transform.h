@@ -67,7 +67,8 @@ public:
 
     // Counts changes to this transform's own values; modules compare it to see what moved.
     uint64_t version() const { return version_; }
-    // Counts re-parentings anywhere; modules compare it to see when a hierarchy may have changed shape.
+    // Counts re-parentings and sibling moves anywhere; modules compare it to see when a hierarchy may have
+    // changed shape.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 private:

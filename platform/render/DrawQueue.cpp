@@ -161,6 +161,12 @@ void DrawQueue::Draw(const Command& command, PixelRect band) const {
     }
 }
 
+void DrawQueue::Discard() {
+    commands_.clear();
+    for (auto& band : bandCommands_) band.clear();
+    shapesUsed_ = 0;
+}
+
 void DrawQueue::Finish() {
     if (commands_.empty()) return;
     workers_->Run(bands_, [&](int band) {

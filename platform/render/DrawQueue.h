@@ -32,6 +32,8 @@ public:
     void Clear(uint32_t pixel);
     // Draws everything queued.
     void Finish();
+    // Drops what is queued undrawn.
+    void Discard();
     bool pending() const { return !commands_.empty(); }
     // The threads bands are drawn on, for other work cut the same way.
     BandWorkers& workers() { return *workers_; }

@@ -76,6 +76,8 @@ void SdlSurfacePainter::Retarget(SDL_Surface* target) {
     if (ownsTarget_) SDL_FreeSurface(target_);
     ownsTarget_ = false;
     target_ = target;
+    targetHoldsDrawnFrame_ = false;
+    ++pictureVersion_;
     const PixelLayout before = queue_.canvas().layout();
     queue_.Retarget(CanvasOver(target));
     clip_ = queue_.canvas().whole();
@@ -83,7 +85,70 @@ void SdlSurfacePainter::Retarget(SDL_Surface* target) {
     if (!(queue_.canvas().layout() == before)) text_ = std::make_unique<SdlTextCache>(queue_.canvas().layout());
 }
 
-void SdlSurfacePainter::Finish() { queue_.Finish(); }
+void SdlSurfacePainter::SetSkipsUnchangedFrames(bool skip) {
+    skipsUnchangedFrames_ = skip;
+    targetHoldsDrawnFrame_ = false;
+}
+
+void SdlSurfacePainter::Finish() {
+    if (!skipsUnchangedFrames_) {
+        if (queue_.pending()) ++pictureVersion_;
+        queue_.Finish();
+        return;
+    }
+    if (!finishedThisFrame_ && targetHoldsDrawnFrame_ && frame_.value() == drawnFrame_) {
+        queue_.Discard();
+    } else {
+        if (queue_.pending()) ++pictureVersion_;
+        queue_.Finish();
+        drawnFrame_ = frame_.value();
+        targetHoldsDrawnFrame_ = true;
+    }
+    finishedThisFrame_ = true;
+}
+
+void SdlSurfacePainter::NoteShape(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color) {
+    frame_.Add(int(style.kind));
+    frame_.Add(style.cornerRadius);
+    frame_.Add(style.points);
+    frame_.Add(center);
+    frame_.Add(size);
+    frame_.Add(degrees);
+    frame_.Add(color);
+    frame_.Add(&clip_, sizeof clip_);
+}
+
+void SdlSurfacePainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
+                                 Color color, TextAlign align) {
+    if (skipsUnchangedFrames_) {
+        frame_.Add(uint64_t(1));
+        frame_.Add(utf8);
+        frame_.Add(center);
+        frame_.Add(box);
+        frame_.Add(degrees);
+        frame_.Add(pixelSize);
+        frame_.Add(color);
+        frame_.Add(int(align));
+        frame_.Add(&clip_, sizeof clip_);
+    }
+    SdlPainter::DrawText(utf8, center, box, degrees, pixelSize, color, align);
+}
+
+void SdlSurfacePainter::DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
+                                  bool flipX, bool flipY) {
+    if (skipsUnchangedFrames_) {
+        frame_.Add(uint64_t(2));
+        frame_.Add(utf8);
+        frame_.Add(center);
+        frame_.Add(size);
+        frame_.Add(degrees);
+        frame_.Add(tint);
+        frame_.Add(flipX);
+        frame_.Add(flipY);
+        frame_.Add(&clip_, sizeof clip_);
+    }
+    SdlPainter::DrawEmoji(utf8, center, size, degrees, tint, flipX, flipY);
+}
 
 void SdlSurfacePainter::StretchInto(SDL_Surface* destination, PixelRect target) {
     queue_.Finish();
@@ -97,6 +162,12 @@ void SdlSurfacePainter::StretchInto(SDL_Surface* destination, PixelRect target) 
 
 void SdlSurfacePainter::Clear(Color color) {
     clip_ = queue_.canvas().whole();
+    if (skipsUnchangedFrames_) {
+        // A new frame begins: what was finished before it is on the target.
+        frame_.Reset();
+        frame_.Add(color);
+        finishedThisFrame_ = false;
+    }
     // Written as it is, like a renderer's clear: no blending with what was there.
     queue_.Clear(queue_.canvas().layout().Pack(color.rByte(), color.gByte(), color.bByte(), color.aByte()));
     // Only now may unused pictures go: nothing queued refers to them any more.
@@ -106,6 +177,12 @@ void SdlSurfacePainter::Clear(Color color) {
 void SdlSurfacePainter::FillShape(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
                                   bool flipX, bool flipY) {
     if (color.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+    if (skipsUnchangedFrames_) {
+        frame_.Add(uint64_t(3));
+        NoteShape(style, center, size, degrees, color);
+        frame_.Add(flipX);
+        frame_.Add(flipY);
+    }
     if (style.kind == ShapeKind::Rectangle && std::fmod(std::abs(degrees), 180.f) == 0.f) {
         // Upright rectangles (backgrounds, bars, most of the UI): the pixels whose centres are inside.
         const float left = center.x - size.x * 0.5f, top = center.y - size.y * 0.5f;
@@ -123,6 +200,13 @@ void SdlSurfacePainter::FillShape(const ShapeStyle& style, Vector2 center, Vecto
 void SdlSurfacePainter::FillShapePart(const ShapeStyle& style, Vector2 center, Vector2 size, float degrees, Color color,
                                       int fillMethod, int fillOrigin, float amount) {
     if (color.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+    if (skipsUnchangedFrames_) {
+        frame_.Add(uint64_t(4));
+        NoteShape(style, center, size, degrees, color);
+        frame_.Add(fillMethod);
+        frame_.Add(fillOrigin);
+        frame_.Add(amount);
+    }
     screenPoints_ = ShapeMesh::FillPart(style, size, fillMethod, fillOrigin, amount);
     ShapeMesh::PlaceOnScreen(screenPoints_, center, size, degrees, false, false);
     ScanEdges& shape = queue_.NextShape();
@@ -153,6 +237,13 @@ void SdlSurfacePainter::DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 c
 
 void SdlSurfacePainter::DrawStrip(const std::vector<Vector2>& points, const std::vector<float>& widths,
                                   const std::vector<Color>& colors) {
+    if (skipsUnchangedFrames_) {
+        frame_.Add(uint64_t(5));
+        frame_.Add(points);
+        frame_.Add(widths);
+        frame_.Add(colors);
+        frame_.Add(&clip_, sizeof clip_);
+    }
     const std::vector<ColoredVertex> strip = ShapeMesh::Strip(points, widths, colors);
     for (size_t t = 0; t + 2 < strip.size(); t += 3) {
         const Vector2 corners[3] = {strip[t].position, strip[t + 1].position, strip[t + 2].position};

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -52,6 +55,21 @@ bool RunsOnCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// True when the machine shows no graphics card at all (no kernel display or render device), so a
+// renderer could only run on the CPU: making one to find that out costs start-up time and memory.
+bool NoGraphicsCard() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
@@ -76,8 +94,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         return nullptr;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (!self->renderer_ || RunsOnCpu(self->renderer_)) {
+    if (NoGraphicsCard() && self->OpenSurface()) {
+        Log::Message("No graphics card: drawing in software into the window");
+    } else if (self->renderer_ = SDL_CreateRenderer(self->window_, -1,
+                                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+               !self->renderer_ || RunsOnCpu(self->renderer_)) {
         // A renderer on the CPU only adds work: draw in software into the window's surface instead.
         if (self->renderer_) SDL_DestroyRenderer(self->renderer_);
         self->renderer_ = nullptr;
@@ -135,6 +156,7 @@ bool SdlWindow::OpenSurface() {
 void SdlWindow::ChooseSurfaceTarget() {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
+    if (screen != windowSurface_) mustShow_ = true;
     windowSurface_ = screen;
     const int width = int(drawingSize_.x), height = int(drawingSize_.y);
     SDL_Surface* target = screen;
@@ -150,8 +172,14 @@ void SdlWindow::ChooseSurfaceTarget() {
         }
         target = pictureSurface_;
     }
-    if (!painter_) painter_ = std::make_unique<SdlSurfacePainter>(target);
-    else static_cast<SdlSurfacePainter&>(*painter_).Retarget(target);
+    if (!painter_) {
+        auto painter = std::make_unique<SdlSurfacePainter>(target);
+        // The same picture frame after frame (a menu left alone) is neither drawn nor shown again.
+        painter->SetSkipsUnchangedFrames(true);
+        painter_ = std::move(painter);
+    } else {
+        static_cast<SdlSurfacePainter&>(*painter_).Retarget(target);
+    }
 }
 
 bool SdlWindow::FinishFrameLog() {
@@ -256,6 +284,8 @@ bool SdlWindow::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                // Uncovered, shown again or resized: the picture must be sent again even if unchanged.
+                if (event.window.event != SDL_WINDOWEVENT_CLOSE) mustShow_ = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -315,6 +345,9 @@ void SdlWindow::PresentSurface() {
     if (!windowSurface_) return;
     auto& painter = static_cast<SdlSurfacePainter&>(*painter_);
     painter.Finish();
+    if (!mustShow_ && painter.pictureVersion() == shownPicture_) return;
+    mustShow_ = false;
+    shownPicture_ = painter.pictureVersion();
     if (painter.target() != windowSurface_) {
         // The picture scaled into the window between black bars.
         SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
@@ -336,15 +369,14 @@ void SdlWindow::EndFrame() {
         std::fprintf(frameLog_, "%.3f\n", double(now - frameStart_) * 1000.0 / frequency) < 0)
         frameLogFailed_ = true;
     if (renderer_ || !vsync_) return;
-    // No display to wait for: hold the frame rate at 60 a second instead of spinning.
-    const uint64_t frame = uint64_t(frequency / 60.0);
-    if (lastPaced_ != 0 && now - lastPaced_ < frame) {
-        const uint64_t waitMs = (frame - (now - lastPaced_)) * 1000 / uint64_t(frequency);
-        if (waitMs > 0) SDL_Delay(Uint32(waitMs));
-    }
+    // No display to wait for: hold the frame rate at 60 a second instead of spinning. Counted signed, as a
+    // frame may end a little before the time it was paced to.
+    const int64_t frame = int64_t(frequency / 60.0);
+    const int64_t since = lastPaced_ != 0 ? int64_t(now - lastPaced_) : frame;
+    if (since < frame) std::this_thread::sleep_for(std::chrono::duration<double>(double(frame - since) / frequency));
     const uint64_t after = SDL_GetPerformanceCounter();
     // Late frames do not try to catch up.
-    lastPaced_ = (lastPaced_ != 0 && after - lastPaced_ < 2 * frame) ? lastPaced_ + frame : after;
+    lastPaced_ = (lastPaced_ != 0 && int64_t(after - lastPaced_) < 2 * frame) ? lastPaced_ + uint64_t(frame) : after;
 }
 
 }  // namespace engine

@@ -81,6 +81,10 @@ private:
     // Drawing in software: the window's surface, and the picture used when it is not the drawing size.
     SDL_Surface* windowSurface_ = nullptr;
     SDL_Surface* pictureSurface_ = nullptr;
+    // Drawing in software: the picture last sent to the window, and whether the window needs it again
+    // (uncovered, resized) though it did not change.
+    uint64_t shownPicture_ = 0;
+    bool mustShow_ = true;
     bool vsync_ = true;
     std::unique_ptr<SdlPainter> painter_;
     std::FILE* frameLog_ = nullptr;

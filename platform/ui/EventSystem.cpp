@@ -80,15 +80,16 @@ void EventSystem::BeginFrame() {
     } catch (const std::exception& e) {
         Log::Error(std::string("UI input routing failed: ") + e.what());
     }
-    items_.clear();
+    items_ = nullptr;
+    itemsStale_ = true;
 }
 
 void EventSystem::Route(const Touch& touch) {
     if (itemsStale_) {
-        items_ = UiTree::Collect();
+        items_ = &UiTree::Collect();
         itemsStale_ = false;
     }
-    GameObject* hit = UiTree::Raycast(items_, touch.position);
+    GameObject* hit = UiTree::Raycast(*items_, touch.position);
 
     auto existing = fingers_.find(touch.fingerId);
     if (touch.phase == TouchPhase::Began && existing != fingers_.end()) Cancel(existing->second);
@@ -125,10 +126,10 @@ void EventSystem::Route(const Touch& touch) {
 
 void EventSystem::RouteScroll() {
     if (itemsStale_) {
-        items_ = UiTree::Collect();
+        items_ = &UiTree::Collect();
         itemsStale_ = false;
     }
-    GameObject* taker = FindTaker<IScrollHandler>(UiTree::Raycast(items_, Input::mousePosition()));
+    GameObject* taker = FindTaker<IScrollHandler>(UiTree::Raycast(*items_, Input::mousePosition()));
     if (!taker) return;
     PointerEventData data;
     data.position = Input::mousePosition();
@@ -235,12 +236,14 @@ void EventSystem::SceneUnloading(Scene&) {
     // a finger still down starts afresh in the next scene and presses nothing until it lifts.
     for (auto& [id, finger] : fingers_) Cancel(finger);
     fingers_.clear();
-    items_.clear();
+    items_ = nullptr;
+    itemsStale_ = true;
 }
 
 void EventSystem::Reset() {
     fingers_.clear();
-    items_.clear();
+    items_ = nullptr;
+    itemsStale_ = true;
     selected_.Reset();
 }
 

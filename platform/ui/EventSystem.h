@@ -58,7 +58,8 @@ private:
 
     std::map<int, Finger> fingers_;
     Ref<GameObject> selected_;
-    std::vector<UiDrawItem> items_;
+    // The interface's drawing list while this frame's fingers are routed; looked up again after any handler.
+    const std::vector<UiDrawItem>* items_ = nullptr;
     bool itemsStale_ = true;
 };
 

@@ -16,6 +16,13 @@ public:
 
     int columnCount() const;
     void ApplyLayout() override;
+    void AddSettings(UiInputs& inputs) const override {
+        LayoutGroup::AddSettings(inputs);
+        inputs.Add(cellSize);
+        inputs.Add(spacing);
+        inputs.Add(int(constraint));
+        inputs.Add(constraintCount);
+    }
 };
 
 }  // namespace engine

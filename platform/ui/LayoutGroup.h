@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Types.h"
+#include "platform/ui/UiInputs.h"
 
 namespace engine {
 
@@ -23,6 +24,15 @@ public:
 
     // Places the children now.
     virtual void ApplyLayout() = 0;
+    // Writes down the settings the layout depends on, so a change to one is seen and laid out again;
+    // a kind of layout with settings of its own adds them after these.
+    virtual void AddSettings(UiInputs& inputs) const {
+        inputs.Add(padding.left);
+        inputs.Add(padding.right);
+        inputs.Add(padding.top);
+        inputs.Add(padding.bottom);
+        inputs.Add(fitHeightToChildren);
+    }
 
 protected:
     // Active children that have a RectTransform, in sibling order.

@@ -1,6 +1,8 @@
 #pragma once
 // Walks every canvas in drawing order: applies layouts and scroll limits, lists what is painted
-// (with its frame and clip), and finds the topmost tappable element under a screen point.
+// (with its frame and clip), and finds the topmost tappable element under a screen point. The tree is
+// read once and kept until objects, components or parents change; layouts run only when something
+// they depend on changed, and the drawing list is remade only then.
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -19,13 +21,16 @@ struct UiDrawItem {
 
 class UiTree {
 public:
-    // Layout groups (parents before children), then scroll views keep their content inside.
+    // Layout groups (parents before children), then scroll views keep their content inside; nothing is
+    // done when the last pass changed nothing and nothing changed since.
     static void UpdateLayout();
     // Every visible graphic, bottom first; valid until objects change.
-    static std::vector<UiDrawItem> Collect();
+    static const std::vector<UiDrawItem>& Collect();
     // The object of the topmost tappable graphic under the point, or null.
     static GameObject* Raycast(const std::vector<UiDrawItem>& items, Vector2 screen);
     static GameObject* Raycast(Vector2 screen) { return Raycast(Collect(), screen); }
+    // Layout passes run so far (benchmarks and tests).
+    static uint64_t layoutPasses();
 };
 
 }  // namespace engine

@@ -11,6 +11,11 @@ public:
     bool childControlWidth = true;
 
     void ApplyLayout() override;
+    void AddSettings(UiInputs& inputs) const override {
+        LayoutGroup::AddSettings(inputs);
+        inputs.Add(spacing);
+        inputs.Add(childControlWidth);
+    }
 };
 
 }  // namespace engine

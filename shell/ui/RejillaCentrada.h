@@ -21,6 +21,16 @@ public:
     // Columns for this many children in the current width.
     int Columnas(int hijos) const;
     void ApplyLayout() override;
+    void AddSettings(engine::UiInputs& inputs) const override {
+        LayoutGroup::AddSettings(inputs);
+        inputs.Add(anchoMinimo);
+        inputs.Add(anchoMaximo);
+        inputs.Add(columnasMaximas);
+        inputs.Add(altoFijo);
+        inputs.Add(proporcion);
+        inputs.Add(spacing);
+        inputs.Add(centrarVertical);
+    }
 };
 
 }  // namespace shell

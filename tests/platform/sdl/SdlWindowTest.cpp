@@ -116,6 +116,40 @@ TEST_F(SdlWindowTest, WithoutAGraphicsCardItDrawsIntoTheWindowsOwnSurface) {
     EXPECT_EQ(window->painter().ReadPixels()[size_t(360 * 1280 + 640) * 4], 255) << "read at the drawing size";
 }
 
+TEST_F(SdlWindowTest, AFrameThatAsksForTheSamePictureIsNotDrawnAgain) {
+    ASSERT_TRUE(window->drawsInSoftware());
+    const auto frame = [&](engine::Color square) {
+        NextFrame();
+        window->painter().Clear(engine::Color::blue());
+        window->painter().FillShape({}, {640, 360}, {200, 100}, 0, square);
+        window->painter().DrawText("Score 1", {640, 100}, {300, 60}, 0, 40, engine::Color::white(),
+                                   engine::TextAlign::MiddleCenter);
+        window->Present();
+    };
+    // A mark put straight into the window's pixels shows whether a frame was drawn over it.
+    const auto mark = [&] {
+        SDL_Surface* surface = SDL_GetWindowSurface(window->sdlWindow());
+        const Uint32 green = SDL_MapRGB(surface->format, 0, 255, 0);
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + 360 * surface->pitch + 640 * 4, &green, 4);
+    };
+    frame(engine::Color::red());
+    mark();
+    frame(engine::Color::red());
+    EXPECT_EQ(Shown(640, 360), (std::array<int, 3>{0, 255, 0})) << "the same picture: left as it was";
+    frame(engine::Color::white());
+    EXPECT_EQ(Shown(640, 360), (std::array<int, 3>{255, 255, 255})) << "a changed picture is drawn";
+    mark();
+    SDL_SetWindowSize(window->sdlWindow(), 1280, 720);
+    frame(engine::Color::white());
+    EXPECT_EQ(Shown(640, 360), (std::array<int, 3>{0, 255, 0}));
+    // A new surface (the window resized) holds nothing yet: the same picture is drawn into it.
+    SDL_SetWindowSize(window->sdlWindow(), 1280, 640);
+    NextFrame();
+    SDL_SetWindowSize(window->sdlWindow(), 1280, 720);
+    frame(engine::Color::white());
+    EXPECT_EQ(Shown(640, 360), (std::array<int, 3>{255, 255, 255}));
+}
+
 TEST_F(SdlWindowTest, FrameLogHoldsOneTimeAFrame) {
     window.reset();
     const auto path = std::filesystem::path(testing::TempDir()) / "frames.txt";

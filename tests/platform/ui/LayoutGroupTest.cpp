@@ -1,7 +1,10 @@
 // Vertical and grid layouts place the active children in sibling order and can size their content.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -134,4 +137,42 @@ TEST_F(LayoutGroupTest, GridSkipsInactiveChildrenAndFitsItsRows) {
     ExpectRect(a, {100, top - 50}, {100, 50});
     ExpectRect(b, {200, top - 50}, {100, 50});
     ExpectRect(c, {100, top - 100}, {100, 50});
+}
+
+TEST_F(LayoutGroupTest, LaysOutAgainOnlyWhenSomethingItDependsOnChanged) {
+    RectTransform* box = Container();
+    auto* layout = box->gameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform* a = Child(box, "A", {50, 100});
+    RectTransform* b = Child(box, "B", {50, 40});
+    StepFrames(3);
+    const uint64_t settled = UiTree::layoutPasses();
+    StepFrames(5);
+    EXPECT_EQ(UiTree::layoutPasses(), settled) << "nothing changed: no layout pass";
+    ExpectRect(a, {100, 600}, {400, 100});
+
+    // Each change is laid out within its frame, and then the layout rests again.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        RectTransform* watched;
+        Vector2 min;
+        Vector2 size;
+    } cases[] = {
+        {"a setting", [&] { layout->spacing = 10; }, b, {100, 550}, {400, 40}},
+        {"a child's size", [&] { a->sizeDelta = {50, 200}; }, b, {100, 450}, {400, 40}},
+        {"the sibling order", [&] { b->transform().SetAsFirstSibling(); }, b, {100, 660}, {400, 40}},
+        {"a hidden child", [&] { a->gameObject().SetActive(false); }, b, {100, 660}, {400, 40}},
+        {"the container's place", [&] { box->anchoredPosition = {200, 100}; }, b, {200, 660}, {400, 40}},
+        {"the screen", [&] { Screen::SetSize(960, 540); }, b, {100, 330}, {200, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        StepFrames(1);
+        ExpectRect(c.watched, c.min, c.size);
+        StepFrames(2);
+        const uint64_t rested = UiTree::layoutPasses();
+        StepFrames(3);
+        EXPECT_EQ(UiTree::layoutPasses(), rested);
+    }
 }
