@@ -53,6 +53,13 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"020_Voleibol", "device"},
     {"G033_Cabezudos", "single"},
     {"G033_Cabezudos", "device"},
+    // Pieces nobody places, blocks nobody launches.
+    {"G015_Bloques", "single"},
+    {"G015_Bloques", "device"},
+    {"G028_BlockStack", "single"},
+    {"G028_BlockStack", "device"},
+    // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
+    {"G025_Arqueros", "single"},
 };
 
 struct Corrida {
