@@ -8,12 +8,7 @@
 
 namespace engine {
 
-Affine2D Affine2D::Of(const Transform& transform) {
-    const Vector3 origin = transform.TransformPoint({0, 0, 0});
-    const Vector3 x = transform.TransformPoint({1, 0, 0}) - origin;
-    const Vector3 y = transform.TransformPoint({0, 1, 0}) - origin;
-    return {{origin.x, origin.y}, {x.x, x.y}, {y.x, y.y}};
-}
+Affine2D Affine2D::Of(const Transform& transform) { return transform.flat(); }
 
 Affine2D Affine2D::Rotation(float radians) {
     const float c = std::cos(radians), s = std::sin(radians);

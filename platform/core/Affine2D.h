@@ -13,7 +13,8 @@ struct Affine2D {
     Vector2 axisX{1, 0};
     Vector2 axisY{0, 1};
 
-    // The transform's local-to-world map seen in the plane (scale, mirror and tilt included).
+    // The transform's local-to-world map seen in the plane (scale, mirror and tilt included); kept by the
+    // transform while it and its parents hold still.
     static Affine2D Of(const Transform& transform);
     static Affine2D Rotation(float radians);
 

@@ -57,6 +57,28 @@ void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
     else SetRotation(turn * rotation());
 }
 
+uint64_t Transform::worldStamp() const {
+    const uint64_t parentStamp = parent_ ? parent_->worldStamp() : 0;
+    if (stamp_ == 0 || stampedVersion_ != version_ || stampedParent_ != parentStamp) {
+        stamp_ = nextStamp_++;
+        stampedVersion_ = version_;
+        stampedParent_ = parentStamp;
+    }
+    return stamp_;
+}
+
+const Affine2D& Transform::flat() const {
+    const uint64_t stamp = worldStamp();
+    if (flatStamp_ != stamp) {
+        const Vector3 origin = TransformPoint({0, 0, 0});
+        const Vector3 x = TransformPoint({1, 0, 0}) - origin;
+        const Vector3 y = TransformPoint({0, 1, 0}) - origin;
+        flat_ = {{origin.x, origin.y}, {x.x, x.y}, {y.x, y.y}};
+        flatStamp_ = stamp;
+    }
+    return flat_;
+}
+
 Vector3 Transform::TransformPoint(Vector3 point) const {
     const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * point);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;

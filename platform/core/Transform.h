@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Component.h"
 #include "platform/core/Types.h"
 
@@ -67,6 +68,11 @@ public:
 
     // Counts changes to this transform's own values; modules compare it to see what moved.
     uint64_t version() const { return version_; }
+    // Changes whenever this transform's place in the world may have: its own values, its parent or any
+    // of the parent's above it.
+    uint64_t worldStamp() const;
+    // The flat projection of the local-to-world map (Affine2D::Of), kept while the world stamp holds.
+    const Affine2D& flat() const;
     // Counts re-parentings and sibling moves anywhere; modules compare it to see when a hierarchy may have
     // changed shape.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
@@ -82,6 +88,13 @@ private:
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
     static inline uint64_t hierarchyVersion_ = 0;
+    // The world stamp and what it was given for; stamps are handed out once each, never reused.
+    mutable uint64_t stamp_ = 0;
+    mutable uint64_t stampedVersion_ = 0;
+    mutable uint64_t stampedParent_ = 0;
+    static inline uint64_t nextStamp_ = 1;
+    mutable Affine2D flat_;
+    mutable uint64_t flatStamp_ = 0;
 };
 
 }  // namespace engine

@@ -58,16 +58,30 @@ void DrawQueue::Add(const Command& command) {
 }
 
 ScanEdges& DrawQueue::NextShape() {
-    if (shapesUsed_ == shapes_.size()) shapes_.emplace_back();
+    if (shapesUsed_ == shapes_.size()) {
+        shapes_.emplace_back();
+        shapeKeys_.emplace_back();
+        shapeFinished_.push_back(false);
+    }
     ScanEdges& shape = shapes_[shapesUsed_];
     shape.Clear();
+    shapeKeys_[shapesUsed_] = ShapeKey{};
+    shapeFinished_[shapesUsed_] = false;
     return shape;
 }
 
+bool DrawQueue::KeepsNextShape(const ShapeKey& key) {
+    if (shapesUsed_ < shapes_.size() && shapeFinished_[shapesUsed_] && shapeKeys_[shapesUsed_] == key) return true;
+    NextShape();
+    shapeKeys_[shapesUsed_] = key;
+    return false;
+}
+
 void DrawQueue::Fill(Color color, PixelRect area) {
-    // The shape is the one NextShape handed out last.
+    // The shape is the one NextShape or KeepsNextShape handed out last.
     ScanEdges& shape = shapes_[shapesUsed_];
-    shape.Finish();
+    if (!shapeFinished_[shapesUsed_]) shape.Finish();
+    shapeFinished_[shapesUsed_] = true;
     const PixelRect reach = shape.bounds().Intersect(area).Intersect(canvas_.whole());
     if (reach.empty() || color.aByte() == 0) return;
     Command command{};

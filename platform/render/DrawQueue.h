@@ -20,8 +20,25 @@ public:
     // Draws what is queued, then moves to other pixels.
     void Retarget(PixelCanvas canvas);
 
+    // What a shape's outline was built from; the same key in the same place of the next frame's fills
+    // stands for the same edges.
+    struct ShapeKey {
+        int kind = -1;
+        uint32_t cornerRadiusBits = 0;
+        Vector2 center{0, 0};
+        Vector2 size{0, 0};
+        float degrees = 0;
+        bool flipX = false;
+        bool flipY = false;
+        bool operator==(const ShapeKey&) const = default;
+    };
     // The outlines of the next Fill: cleared, ready to be added to.
     ScanEdges& NextShape();
+    // The same for a shape built from `key`: when the fill in this place last frame had the same key,
+    // its finished edges are kept (true: nothing to add); otherwise as NextShape (false).
+    bool KeepsNextShape(const ShapeKey& key);
+    // The shape NextShape or KeepsNextShape handed out last.
+    ScanEdges& CurrentShape() { return shapes_[shapesUsed_]; }
     void Fill(Color color, PixelRect area);
     void FillRect(PixelRect rect, Color color, PixelRect area);
     void FillGradientTriangle(const Vector2 corners[3], const Color colors[3], PixelRect area);
@@ -64,8 +81,11 @@ private:
     // The picture is cut into bands of rows; each band keeps the commands that reach it, in order.
     int bands_ = 1;
     std::vector<std::vector<uint32_t>> bandCommands_;
-    // Outlines are kept between frames so their storage is reused.
+    // Outlines are kept between frames so their storage is reused, and with them what each was built
+    // from, so an outline that did not move is not built again.
     std::vector<ScanEdges> shapes_;
+    std::vector<ShapeKey> shapeKeys_;
+    std::vector<bool> shapeFinished_;
     size_t shapesUsed_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -190,10 +191,16 @@ void SdlSurfacePainter::FillShape(const ShapeStyle& style, Vector2 center, Vecto
         queue_.FillRect({edge(left), edge(top), edge(left + size.x), edge(top + size.y)}, color, clip_);
         return;
     }
-    const std::vector<Vector2>& outline = outlines_.Outline(style, size);
-    screenPoints_.assign(outline.begin(), outline.end());
-    ShapeMesh::PlaceOnScreen(screenPoints_, center, size, degrees, flipX, flipY);
-    queue_.NextShape().AddOutline(screenPoints_.data(), screenPoints_.size());
+    // A shape drawn where it was last frame (most of a still picture) keeps the edges it had.
+    const bool keyed = style.kind != ShapeKind::Polygon;
+    if (!keyed || !queue_.KeepsNextShape({int(style.kind), std::bit_cast<uint32_t>(style.cornerRadius), center, size,
+                                          degrees, flipX, flipY})) {
+        const std::vector<Vector2>& outline = outlines_.Outline(style, size);
+        screenPoints_.assign(outline.begin(), outline.end());
+        ShapeMesh::PlaceOnScreen(screenPoints_, center, size, degrees, flipX, flipY);
+        ScanEdges& shape = keyed ? queue_.CurrentShape() : queue_.NextShape();
+        shape.AddOutline(screenPoints_.data(), screenPoints_.size());
+    }
     queue_.Fill(color, clip_);
 }
 
