@@ -44,6 +44,11 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G012_Ahorcado", "single"},
     {"G012_Ahorcado", "device"},
     {"G012_Ahorcado", "wifi"},
+    // Pieces nobody drags onto the board, and blocks nobody launches at the stack.
+    {"G015_Bloques", "single"},
+    {"G015_Bloques", "device"},
+    {"G028_BlockStack", "single"},
+    {"G028_BlockStack", "device"},
     {"G001_Carrera", "device"},
     // Nobody grabbing the coins, and cars nobody drives.
     {"G008_Coger", "device"},
