@@ -22,6 +22,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/LocalAdverts.h"
+#include "platform/services/Settings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -89,9 +90,11 @@ int RunHeadless(const Options& options) {
         engine::Engine::Tick(kHeadlessFrame);
         lastFramePainted = lastFrame;
         if (engine::SceneManager::quitRequested()) break;
+        // A client without its host has nothing left to play (said as a warning when it happened).
+        if (!NetworkEnded().empty()) break;
         if (paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<float>(kHeadlessFrame));
     }
-    int status = 0;
+    int status = NetworkEnded().empty() ? 0 : 2;
     if (offscreen && !lastFramePainted) PaintNow(*offscreen);
     if (offscreen && !offscreen->SavePng(options.screenshot)) status = Fail("cannot write " + options.screenshot);
     ScreenCapture::SetCurrent(nullptr);
@@ -103,6 +106,7 @@ int RunHeadless(const Options& options) {
 int RunWindow(const Options& options) {
     engine::SdlWindow::Options windowOptions;
     windowOptions.frameLogPath = options.frameLog;
+    windowOptions.requireDisplay = true;
     auto window = engine::SdlWindow::Open(windowOptions);
     if (!window) return Fail("cannot open a window (no display?); use --headless");
     if (!window->frameLogReady()) return Fail("cannot write " + options.frameLog);
@@ -121,6 +125,7 @@ int RunWindow(const Options& options) {
     int status = 0;
     if (!options.screenshot.empty() && !window->painter().SavePng(options.screenshot))
         status = Fail("cannot write " + options.screenshot);
+    if (!window->FinishFrameLog()) status = Fail("cannot write " + options.frameLog);
     ScreenCapture::SetCurrent(nullptr);
     engine::Graphics::SetPainter(nullptr);
     return status;
@@ -157,7 +162,10 @@ int RunWithEngine(const Options& options) {
     }
     engine::SceneManager::LoadSceneNow(scene);
     StartNetwork(options);
-    return options.headless ? RunHeadless(options) : RunWindow(options);
+    const int status = options.headless ? RunHeadless(options) : RunWindow(options);
+    // A script step that cannot be taken (a seat handed to a game without a bot) fails the run.
+    if (script && script->fatalError()) return Fail(*script->fatalError());
+    return status;
 }
 }  // namespace
 
@@ -173,6 +181,7 @@ int Run(int argc, char** argv) {
     if (options.headless && !options.frameLog.empty()) return Fail("--frame-log times window frames; drop --headless");
     if (!options.dataDir.empty()) engine::DataFolders::SetData(options.dataDir);
     engine::PlayerPrefs::Unload();
+    engine::Settings::Unload();
     // A data folder named on the command line must be usable; the default one only costs the saves.
     if (std::string problem = engine::DataFolders::PrepareData(); !problem.empty()) {
         if (!options.dataDir.empty()) return Fail("--data-dir: " + problem);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -9,6 +10,11 @@ bool ReadNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
     return !text.empty() && error == std::errc() && ptr == end;
+}
+
+// Digits only, yet too large for the option's number, as opposed to text that is no whole number.
+bool TooLarge(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool ReadPort(const std::string& text, int& port) { return ReadNumber(text, port) && port >= 1 && port <= 65535; }
@@ -70,19 +76,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (arg == "--frames") {
             long frames = 0;
-            if (!value(text) || !ReadNumber(text, frames) || frames < 0)
-                return fail("--frames needs a whole number of frames, 0 or more");
+            if (!value(text)) return fail("--frames needs a whole number of frames, 0 or more");
+            if (!ReadNumber(text, frames) && TooLarge(text)) return fail("--frames " + text + " is too large");
+            if (!ReadNumber(text, frames) || frames < 0) return fail("--frames needs a whole number of frames, 0 or more");
             o.frames = frames;
         } else if (arg == "--seed") {
             unsigned long long seed = 0;
-            if (!value(text) || !ReadNumber(text, seed)) return fail("--seed needs a whole number, 0 or more");
+            if (!value(text)) return fail("--seed needs a whole number, 0 or more");
+            if (!ReadNumber(text, seed) && TooLarge(text)) return fail("--seed " + text + " is too large");
+            if (!ReadNumber(text, seed)) return fail("--seed needs a whole number, 0 or more");
             o.seed = seed;
         } else if (arg == "--players" || arg == "--bots" || arg == "--level") {
             // Players and levels count from 1, bots from 0.
             const int least = arg == "--bots" ? 0 : 1;
             int number = 0;
-            if (!value(text) || !ReadNumber(text, number) || number < least)
-                return fail(arg + " needs a whole number, " + std::to_string(least) + " or more");
+            const std::string needed = arg + " needs a whole number, " + std::to_string(least) + " or more";
+            if (!value(text)) return fail(needed);
+            if (!ReadNumber(text, number) && TooLarge(text)) return fail(arg + " " + text + " is too large");
+            if (!ReadNumber(text, number) || number < least) return fail(needed);
             if (arg == "--players") o.players = number;
             if (arg == "--bots") o.bots = number;
             if (arg == "--level") o.level = number;

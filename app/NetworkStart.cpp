@@ -4,12 +4,28 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/NetworkSession.h"
+#include "shell/screens/AvisosGuardado.h"
 
 namespace app {
 
 bool NetworkRequested(const Options& options) { return options.hostPort || options.joinPort; }
 
 namespace {
+// The scenes that play over the network in Wifi mode: without a peer they would show an empty field.
+constexpr const char* kNetworkScenes[] = {"G011_Autopista"};
+
+std::string& EndReason() {
+    static std::string reason;
+    return reason;
+}
+
+void EndNetwork(const std::string& reason) {
+    if (!EndReason().empty()) return;
+    EndReason() = reason;
+    engine::Log::Warning(reason);
+    shell::AvisosGuardado::Avisar(reason);
+}
+
 size_t PlayersToWaitFor(const Options& options) {
     return size_t(options.players.value_or(1) < 1 ? 1 : *options.players);
 }
@@ -17,6 +33,9 @@ size_t PlayersToWaitFor(const Options& options) {
 
 std::string PrepareNetwork(const Options& options) {
     using engine::NetworkSession;
+    if (options.mode == "wifi" && !NetworkRequested(options))
+        for (const char* scene : kNetworkScenes)
+            if (options.scene == scene) return "a Wifi race needs --host PORT or --join HOST:PORT";
     if (options.hostPort) {
         auto server = engine::NetworkServer::Create();
         if (!server->Listen(uint16_t(*options.hostPort)))
@@ -36,6 +55,14 @@ std::string PrepareNetwork(const Options& options) {
     if (options.joinPort) {
         auto client = engine::NetworkClient::Create();
         NetworkSession::SetClient(client);
+        const std::string address = options.joinHost + ":" + std::to_string(*options.joinPort);
+        client->onConnectFailed = [address] { EndNetwork("cannot reach " + address); };
+        std::weak_ptr<engine::NetworkClient> weak = client;
+        client->onDisconnected = [address, weak] {
+            auto c = weak.lock();
+            EndNetwork(c && c->closedHere() ? "left the host at " + address + ": it sent what this program cannot read"
+                                            : "the host at " + address + " has left");
+        };
         if (!client->Connect(options.joinHost, uint16_t(*options.joinPort)))
             return "cannot join " + options.joinHost + ":" + std::to_string(*options.joinPort);
     }
@@ -47,6 +74,11 @@ void StartNetwork(const Options& options) {
     if (server && !server->isActive() && PlayersToWaitFor(options) <= 1) server->StartHost();
 }
 
-void StopNetwork() { engine::NetworkSession::Clear(); }
+void StopNetwork() {
+    engine::NetworkSession::Clear();
+    EndReason().clear();
+}
+
+std::string NetworkEnded() { return EndReason(); }
 
 }  // namespace app

@@ -15,5 +15,8 @@ std::string PrepareNetwork(const Options& options);
 void StartNetwork(const Options& options);
 bool NetworkRequested(const Options& options);
 void StopNetwork();
+// Why a joining client's network play ended (the host could not be reached, or left), said once as a
+// warning and on screen; empty while it goes on. A headless run ends there.
+std::string NetworkEnded();
 
 }  // namespace app

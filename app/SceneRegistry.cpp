@@ -12,6 +12,27 @@
 #include "games/section_runners/003_CarreraObstaculos/BuildG003Scene.h"
 #include "games/section_runners/044_SaltarPlataformas/BuildG044Scene.h"
 #include "games/section_runners/042_JetPack/BuildG042Scene.h"
+#include "games/sports/035_Futbolin/BuildG035Scene.h"
+#include "games/sports/007_Pong/BuildG007Scene.h"
+#include "games/puzzles/004_OperacionesTurnos/BuildG004Scene.h"
+#include "games/puzzles/005_Memory/BuildG005Scene.h"
+#include "games/shooters/000_Disparos/BuildG000Scene.h"
+#include "games/puzzles/012_Ahorcado/BuildG012Scene.h"
+#include "games/puzzles/015_Bloques/BuildG015Scene.h"
+#include "games/puzzles/024_Vasos/BuildG024Scene.h"
+#include "games/puzzles/028_BlockStack/BuildG028Scene.h"
+#include "games/arena/013_Paquetes/BuildG013Scene.h"
+#include "games/arena/010_Rocas/BuildG010Scene.h"
+#include "games/arena/017_Laberinto/BuildG017Scene.h"
+#include "games/arena/019_Esquivar/BuildG019Scene.h"
+#include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/sports/025_Arqueros/BuildG025Scene.h"
+#include "games/sports/006_Futbol/BuildG006Scene.h"
+#include "games/sports/001_Carrera/BuildG001Scene.h"
+#include "games/sports/008_Coger/BuildG008Scene.h"
+#include "games/sports/009_Circuito/BuildG009Scene.h"
+#include "games/sports/020_Voleibol/BuildG020Scene.h"
+#include "games/sports/033_Cabezudos/BuildG033Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -43,6 +64,27 @@ void RegisterScenes() {
     SceneManager::Register("G003_CarreraObstaculos", BuildG003Scene);
     SceneManager::Register("G044_SaltarPlataformas", BuildG044Scene);
     SceneManager::Register("G042_JetPack", BuildG042Scene);
+    SceneManager::Register("G035_Futbolin", BuildG035Scene);
+    SceneManager::Register("G007_Pong", BuildG007Scene);
+    SceneManager::Register("G006_Futbol", BuildG006Scene);
+    SceneManager::Register("G001_Carrera", BuildG001Scene);
+    SceneManager::Register("G008_Coger", BuildG008Scene);
+    SceneManager::Register("G009_Circuito", BuildG009Scene);
+    SceneManager::Register("020_Voleibol", BuildG020Scene);
+    SceneManager::Register("G033_Cabezudos", BuildG033Scene);
+    SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
+    SceneManager::Register("G005_Memory", BuildG005Scene);
+    SceneManager::Register("G000_Disparos", BuildG000Scene);
+    SceneManager::Register("G012_Ahorcado", BuildG012Scene);
+    SceneManager::Register("G015_Bloques", BuildG015Scene);
+    SceneManager::Register("G024_Vasos", BuildG024Scene);
+    SceneManager::Register("G028_BlockStack", BuildG028Scene);
+    SceneManager::Register("G013_Paquetes", BuildG013Scene);
+    SceneManager::Register("G010_Rocas", BuildG010Scene);
+    SceneManager::Register("G017_Laberinto", BuildG017Scene);
+    SceneManager::Register("G019_Esquivar", BuildG019Scene);
+    SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G025_Arqueros", BuildG025Scene);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/LimitedJson.h"
 
@@ -29,14 +30,13 @@ std::string Quote(const std::string& line) {
 
 ScriptRunner::ScriptRunner() = default;
 
-void ScriptRunner::AddAction(const std::string& member, Action action, std::function<bool()> ready) {
-    actions_[member] = {std::move(action), std::move(ready)};
+void ScriptRunner::AddAction(const std::string& member, Action action, Problem problem, std::function<bool()> ready) {
+    actions_[member] = {std::move(action), problem, std::move(ready)};
 }
 
-const std::pair<const std::string, std::pair<ScriptRunner::Action, std::function<bool()>>>* ScriptRunner::ActionOf(
-    const json& step) const {
-    for (const auto& entry : actions_)
-        if (step.contains(entry.first)) return &entry;
+const ScriptRunner::ExtraAction* ScriptRunner::ActionOf(const json& step) const {
+    for (const auto& [member, entry] : actions_)
+        if (step.contains(member)) return &entry;
     return nullptr;
 }
 
@@ -156,8 +156,15 @@ void ScriptRunner::Execute(const json& step, size_t line) {
     } else if (step.contains("axis")) {
         Input::SetAxis(step["axis"], step["value"].get<float>());
     } else {
-        if (const auto* entry = ActionOf(step))
-            if (std::string problem = entry->second.first(step); !problem.empty()) report(problem);
+        if (const ExtraAction* entry = ActionOf(step)) {
+            std::string problem = entry->action(step);
+            if (problem.empty()) return;
+            report(problem);
+            if (entry->problem == Problem::Fatal && !fatalError_) {
+                fatalError_ = "script line " + std::to_string(line) + ": " + problem;
+                engine::SceneManager::Quit();
+            }
+        }
     }
 }
 
@@ -173,8 +180,8 @@ void ScriptRunner::BeginFrame() {
     }
     while (next_ < steps_.size() && waitFrames_ == 0 && !pendingTapUp_) {
         const auto& [line, step] = steps_[next_];
-        const auto* entry = ActionOf(step);
-        if (entry && entry->second.second && !entry->second.second() && readyWaitFrames_ < kMostReadyWaitFrames) {
+        const ExtraAction* entry = ActionOf(step);
+        if (entry && entry->ready && !entry->ready() && readyWaitFrames_ < kMostReadyWaitFrames) {
             ++readyWaitFrames_;
             return;
         }

@@ -36,10 +36,13 @@ public:
     std::string Load(const std::string& text);
     // The same for a file; a folder, a file that cannot be read or one over the size cap is refused.
     std::string LoadFile(const std::string& path);
+    // What a step's problem does: logged as the run goes on, or the run stops with it (exit status 2).
+    enum class Problem { Logged, Fatal };
     // Extra step kinds, keyed by the JSON member that names them (seat buttons, sticks...). A step whose
     // `ready` says no waits, and the script with it, frame after frame until it says yes (at most
     // kMostReadyWaitFrames, then it runs anyway and reports what it finds).
-    void AddAction(const std::string& member, Action action, std::function<bool()> ready = {});
+    void AddAction(const std::string& member, Action action, Problem problem = Problem::Logged,
+                   std::function<bool()> ready = {});
     static constexpr long kMostReadyWaitFrames = 120;
     void SetLocator(Locator locator) { locator_ = std::move(locator); }
 
@@ -48,6 +51,8 @@ public:
     bool finished() const { return next_ >= steps_.size() && waitFrames_ == 0 && !pendingTapUp_; }
     // Errors met while running (a tap on an object that is not there); logged as they happen.
     const std::vector<std::string>& runtimeErrors() const { return runtimeErrors_; }
+    // The problem that stopped the run, if a step's problem was fatal.
+    const std::optional<std::string>& fatalError() const { return fatalError_; }
 
 private:
     std::string CheckStep(const nlohmann::json& step) const;
@@ -56,16 +61,22 @@ private:
     void Execute(const nlohmann::json& step, size_t line);
 
     std::vector<std::pair<size_t, nlohmann::json>> steps_;
+    struct ExtraAction {
+        Action action;
+        Problem problem = Problem::Logged;
+        std::function<bool()> ready;
+    };
     // The extra action a step names, if any.
-    const std::pair<const std::string, std::pair<Action, std::function<bool()>>>* ActionOf(const nlohmann::json& step) const;
+    const ExtraAction* ActionOf(const nlohmann::json& step) const;
 
-    std::map<std::string, std::pair<Action, std::function<bool()>>> actions_;
+    std::map<std::string, ExtraAction> actions_;
     long readyWaitFrames_ = 0;
     Locator locator_;
     size_t next_ = 0;
     long waitFrames_ = 0;
     std::optional<engine::Vector2> pendingTapUp_;
     std::vector<std::string> runtimeErrors_;
+    std::optional<std::string> fatalError_;
 };
 
 }  // namespace app

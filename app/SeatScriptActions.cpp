@@ -1,5 +1,6 @@
 #include "app/SeatScriptActions.h"
 
+#include <cstdint>
 #include <string>
 
 #include "framework/controls/EntradaAsientos.h"
@@ -7,8 +8,14 @@
 
 namespace app {
 namespace {
+// Read whole before it is narrowed, so a number past the int range cannot wrap onto a seat.
 std::string ReadPlayer(const nlohmann::json& value, int& player) {
-    if (!value.is_number_integer()) return "a player number is a whole number from 0 to 15";
+    constexpr const char* kRange = "a player number is a whole number from 0 to 15";
+    if (!value.is_number_integer()) return kRange;
+    const bool inRange = value.is_number_unsigned() ? value.get<uint64_t>() < uint64_t(VariablesGlobales::kMaxJugadores)
+                                                    : value.get<int64_t>() >= 0 &&
+                                                          value.get<int64_t>() < VariablesGlobales::kMaxJugadores;
+    if (!inRange) return kRange;
     player = value.get<int>();
     return {};
 }
@@ -39,6 +46,7 @@ std::string Bot(const nlohmann::json& step) {
     if (std::string problem = ReadPlayer(step["bot"], player); !problem.empty()) return problem;
     VariablesGlobales* globales = VariablesGlobales::instance.Get();
     if (!globales) return "there is no game state to hand a seat to a bot";
+    if (!globales->juegoSinBot.empty()) return globales->juegoSinBot + " has no bot to hand a seat to";
     if (!globales->EntregarAsientoAlBot(player)) return "a player number is a whole number from 0 to 15";
     return {};
 }
@@ -47,10 +55,11 @@ std::string Bot(const nlohmann::json& step) {
 void AddSeatActions(ScriptRunner& runner) {
     // A seat step waits for the game to lay its players out on the seats (its first frame).
     const auto seatsReady = [] { return EntradaAsientos::AsientosDispuestos(); };
-    runner.AddAction("press", Press, seatsReady);
-    runner.AddAction("release", Release, seatsReady);
-    runner.AddAction("stick", Stick, seatsReady);
-    runner.AddAction("bot", Bot);
+    runner.AddAction("press", Press, ScriptRunner::Problem::Logged, seatsReady);
+    runner.AddAction("release", Release, ScriptRunner::Problem::Logged, seatsReady);
+    runner.AddAction("stick", Stick, ScriptRunner::Problem::Logged, seatsReady);
+    // A game without a bot cannot take a seat: the run stops there.
+    runner.AddAction("bot", Bot, ScriptRunner::Problem::Fatal);
 }
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include "tests/games/section_runners/038_Apilados/ApiladosFixture.h"
 #include "tests/games/section_runners/041_BolaSaltarina/BolaFixture.h"
 #include "tests/games/section_runners/042_JetPack/JetPackFixture.h"
+#include "tests/games/sports/007_Pong/PongFixture.h"
+#include "tests/games/sports/009_Circuito/CircuitoFixture.h"
 
 namespace bench_support {
 
@@ -35,6 +37,15 @@ inline std::unique_ptr<Piloto> PilotoBola() {
 inline std::unique_ptr<Piloto> PilotoApilados() {
     return std::make_unique<PilotoDeFixture<N038_Apilados::ApiladosFixture>>();
 }
+inline std::unique_ptr<Piloto> PilotoPong() {
+    return std::make_unique<PilotoDeFixture<N007_Pong::PongFixture>>();
+}
+// The circuit's test pilot at half stick, so three laps last past the timed frames.
+class PilotoCircuito : public PilotoDeFixture<N009_Circuito::CircuitoFixture> {
+public:
+    PilotoCircuito() { this->fuerzaPiloto = 0.5f; }
+};
+inline std::unique_ptr<Piloto> PilotoVueltas() { return std::make_unique<PilotoCircuito>(); }
 inline std::unique_ptr<Piloto> PilotoJetPack() {
     return std::make_unique<PilotoDeFixture<N042_JetPack::JetPackFixture>>();
 }
@@ -46,8 +57,8 @@ public:
     void Jugar() override {
         auto* juego = N003_CarreraObstaculos::G003_CarreraObstaculos::instance.Get();
         if (!juego) return;
-        for (int k = 0; k < juego->NumeroJugadores(); ++k) {
-            engine::GameObject* jugador = juego->arrayJugadores[size_t(k)].Get();
+        for (int k = 0; k < juego->Total(); ++k) {
+            engine::GameObject* jugador = juego->Jugador(k);
             if (!jugador || !jugador->activeInHierarchy()) continue;
             const engine::Vector2 p = jugador->transform().position2D();
             float giro = -p.y * 0.15f;
@@ -65,5 +76,41 @@ public:
 };
 
 inline std::unique_ptr<Piloto> PilotoPalancas() { return std::make_unique<PilotoCarrera>(); }
+
+// Every ship of the elimination shooter taps its button for a frame once every 40 frames, the seats
+// in turn, so bullets are always in flight.
+class PilotoTiradores : public Piloto {
+public:
+    void Jugar() override {
+        for (int k = 0; k < 6; ++k) {
+            const int fase = (frame_ + 7 * k) % 40;
+            if (fase == 0) EntradaAsientos::Pulsar(k);
+            else if (fase == 1) EntradaAsientos::Soltar(k);
+        }
+        ++frame_;
+    }
+
+private:
+    int frame_ = 0;
+};
+
+// Every seat's button tapped together every tenth frame: the tap race lasts past its timed frames, and
+// the coin grab's hands stay mostly blocked.
+class PilotoToques : public Piloto {
+public:
+    void Jugar() override {
+        const int fase = frame_++ % 10;
+        for (int k = 0; k < 6; ++k) {
+            if (fase == 0) EntradaAsientos::Pulsar(k);
+            else if (fase == 1) EntradaAsientos::Soltar(k);
+        }
+    }
+
+private:
+    int frame_ = 0;
+};
+
+inline std::unique_ptr<Piloto> PilotoDisparos() { return std::make_unique<PilotoTiradores>(); }
+inline std::unique_ptr<Piloto> PilotoTocarTodos() { return std::make_unique<PilotoToques>(); }
 
 }  // namespace bench_support

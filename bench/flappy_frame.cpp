@@ -13,7 +13,7 @@ void BM_Flappy(benchmark::State& state) {
     opciones.bots = 5;
     bench_support::AbrirPartida("partygames-bench-flappy", 18, opciones, "G018_Flappy");
     engine::Engine::Tick(bench_support::kFrame);
-    if (N018_Flappy::JugadorFlappy* humano = N018_Flappy::G018_Flappy::instance->Jugador(0)) {
+    if (N018_Flappy::JugadorFlappy* humano = N018_Flappy::G018_Flappy::instance->Pajaro(0)) {
         humano->bot = true;
         humano->finParpadeo = 1e9f;
     }

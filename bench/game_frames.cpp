@@ -44,6 +44,28 @@ const Partida kPartidas[] = {
     {"G003_CarreraObstaculos", 3, 1, 120, 1800, bench_support::PilotoPalancas},
     {"G044_SaltarPlataformas", 44, 1, 120, 1800, nullptr},
     {"G042_JetPack", 42, 1, 600, 1800, bench_support::PilotoJetPack},
+    {"G013_Paquetes", 13, 1, 600, 1800, nullptr},
+    {"G010_Rocas", 10, 1, 120, 600, nullptr},
+    {"G017_Laberinto", 17, 30, 60, 600, nullptr},
+    {"G019_Esquivar", 19, 1, 120, 1800, nullptr},
+    // The puzzle games wait for the player on turn: the frames timed are play with nobody touching.
+    {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
+    {"G005_Memory", 5, 1, 120, 1800, nullptr},
+    {"G012_Ahorcado", 12, 1, 120, 1800, nullptr},
+    {"G024_Vasos", 24, 1, 360, 1800, nullptr},
+    {"G015_Bloques", 15, 1, 60, 1800, nullptr},
+    {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
+    {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
+    {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
+    {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
+    {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
+    {"G006_Futbol", 6, 1, 120, 1800, nullptr},
+    {"G001_Carrera", 1, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G008_Coger", 8, 1, 120, 1800, bench_support::PilotoTocarTodos},
+    {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
+    {"020_Voleibol", 20, 1, 120, 1800, nullptr},
+    {"G033_Cabezudos", 33, 1, 120, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.

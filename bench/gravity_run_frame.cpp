@@ -19,7 +19,7 @@ void AbrirCarrera() {
     bench_support::AbrirPartida("partygames-bench-gravity", 27, opciones, "G027_GravityRun");
     engine::Engine::Tick(kFrame);
     for (int n = 0; n < 6; ++n)
-        if (auto* jugador = G027_GravityRun::instance->Jugador(n)) jugador->bot = true;
+        if (auto* jugador = G027_GravityRun::instance->JugadorComo<N027_GravityRun::PlayerGravity>(n)) jugador->bot = true;
     for (int i = 0; i < 240; ++i) engine::Engine::Tick(kFrame);
 }
 

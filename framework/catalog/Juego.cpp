@@ -1,5 +1,6 @@
 #include "framework/catalog/Juego.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,6 +31,19 @@ std::optional<int64_t> LeerCuenta(const std::string& texto, bool& sinMiembro) {
     }
     if (it->is_number_integer()) return it->get<int64_t>();
     return std::nullopt;
+}
+
+std::optional<int64_t> CuentaGuardada(const nlohmann::json& valor) {
+    bool sinMiembro = false;
+    return valor.is_string() ? LeerCuenta(valor.get<std::string>(), sinMiembro) : std::nullopt;
+}
+
+// Another copy of the program saved the record meanwhile: a finished count only goes up, so the
+// higher of the two is kept.
+nlohmann::json CuentaMayor(const nlohmann::json& guardado, const nlohmann::json& mio) {
+    const auto suya = CuentaGuardada(guardado);
+    const auto mia = CuentaGuardada(mio);
+    return suya && mia && *suya > *mia ? guardado : mio;
 }
 }  // namespace
 
@@ -70,7 +84,11 @@ void Juego::GuardarJuegoDisco() {
         engine::Log::Warning("Juego: a record without a catalogue id is not saved");
         return;
     }
-    engine::PlayerPrefs::SetString(NombreEntrada(), TextoGuardado());
+    engine::PlayerPrefs::SetMerged(NombreEntrada(), TextoGuardado(), CuentaMayor);
+    // Levels another copy finished meanwhile count here too.
+    if (const auto guardado = engine::PlayerPrefs::GetJson(NombreEntrada()))
+        if (const auto cuenta = CuentaGuardada(*guardado); cuenta && *cuenta > nivelesSingleAcabados)
+            nivelesSingleAcabados = int(std::min<int64_t>(*cuenta, nivelesSingle));
 }
 
 void Juego::LeerJuegoDisco() {

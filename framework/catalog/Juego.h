@@ -27,7 +27,8 @@ public:
 
     // Records a won single-player level; true when every single-player level is done.
     bool SubirNivel(int nivelAcabado);
-    // Writes the saved record; the preference store writes its file at once.
+    // Writes the saved record; the preference store writes its file at once. A higher count that another
+    // copy of the program saved meanwhile is kept, on disk and here.
     void GuardarJuegoDisco();
     // Reads the saved record, if any, and brings the count into 0 … nivelesSingle (in memory only).
     // A text that is not an object, or whose member is not an integer, counts as no record.

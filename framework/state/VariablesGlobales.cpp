@@ -97,8 +97,11 @@ bool VariablesGlobales::SubirNivel(const std::vector<int>& ganadores) {
         }
         jugadoresDeviceActivos[size_t(jugador)] = true;
     }
-    nivelDevice += 1;
-    if (nivelDevice <= juego->nivelesDevice) return false;
+    // Compared before counting, so a level at the end of the int range cannot overflow.
+    if (nivelDevice < juego->nivelesDevice) {
+        nivelDevice += 1;
+        return false;
+    }
     nivelDevice = juego->nivelesDevice;
     return true;
 }
@@ -148,8 +151,9 @@ engine::Color VariablesGlobales::ColorJugador(int jugador) const {
 bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& opciones, std::string* motivo) {
     bool aceptado = true;
     auto rechazar = [&](const std::string& texto) {
-        engine::Log::Warning("Command line: " + texto);
+        // The first refusal goes to the caller, who says it; only the others are logged.
         if (aceptado && motivo) *motivo = texto;
+        else engine::Log::Warning("Command line: " + texto);
         aceptado = false;
     };
 
@@ -202,6 +206,13 @@ bool VariablesGlobales::AplicarLineaDeComandos(const OpcionesLineaDeComandos& op
                 rechazar("--players " + std::to_string(numeroJugadores) + ": " + juego.escenaJuego + " takes " +
                          std::to_string(juego.minJugadores) + " to " + std::to_string(juego.maxJugadores) +
                          " players");
+            // A game without levels in the mode plays level 1 only.
+            const bool single = tipoJugar == TipoJugar::single;
+            const int niveles = std::max(single ? juego.nivelesSingle : juego.nivelesDevice, 1);
+            if (opciones.nivel && *opciones.nivel > niveles)
+                rechazar("--level " + std::to_string(*opciones.nivel) + ": " + juego.escenaJuego + " has " +
+                         (niveles == 1 ? std::string("only level 1") : "levels 1 to " + std::to_string(niveles)) +
+                         (single ? " in single mode" : tipoJugar == TipoJugar::wifi ? " in wifi mode" : " in device mode"));
             break;
         }
     }

@@ -98,6 +98,8 @@ public:
     // By player number: a person's seat handed to the game's own bot for the rest of the run (a
     // scripted run's {"bot": N}). The player stays a person in the standings; the game steers him.
     std::array<bool, kMaxJugadores> asientosAlBot{};
+    // The scene of the running game when it has no bot to take a handed seat; empty otherwise.
+    std::string juegoSinBot;
 
     // Creation: registration (or self-destruction of a copy), then the defaults.
     void Awake() override;

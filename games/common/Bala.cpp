@@ -11,7 +11,7 @@ void Bala::Update() {
     const MotorRunner* motor = MotorRunner::actual.Get();
     if (!motor || !motor->jugando) return;
     transform().Translate({-velocidad * engine::Time::deltaTime(), 0, 0});
-    if (transform().position().x < motor->bordeIzquierdoCamara - 2.f) gameObject().SetActive(false);
+    if (transform().position().x < motor->Bordes().izquierdo - 2.f) gameObject().SetActive(false);
 }
 
 }  // namespace Comun

@@ -8,14 +8,9 @@
 
 #include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
-#include "framework/state/VariablesGlobales.h"
-#include "games/common/BordesVista.h"
-#include "games/common/EscribirPosiciones.h"
-#include "games/common/JuegoComun.h"
 #include "games/common/JugadorRunner.h"
 #include "games/common/Nube.h"
 #include "games/common/PoolDinamico.h"
-#include "games/common/SingletonEscena.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -26,92 +21,61 @@
 
 namespace Comun {
 
-std::map<int, std::vector<int>> MotorRunner::TablaNiveles() const { return TablaNivelesRunner(); }
-
-bool MotorRunner::EsSingle() const { return plazas_.single; }
-
-engine::Camera* MotorRunner::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
-
-JugadorRunner* MotorRunner::Jugador(int numPlayer) const {
-    if (numPlayer < 0 || numPlayer >= int(arrayJugadores.size())) return nullptr;
-    return arrayJugadores[size_t(numPlayer)].Get();
+FichaJuego MotorRunner::FichaCarrera(int id) {
+    return {
+        .id = id,
+        .plazas = {.botsSingle = 0, .plazasDevice = 0},
+        // The player's colour is his trail's (AsignarColor), not his sprite's.
+        .colorearJugador = false,
+        .forma = FormaPosiciones::CuentaMayorPrimero,
+        .puntuacionOculta = false,
+        .contarPuntuacionTorneo = true,
+        .nivelesDevice = true,
+        .conBot = false,
+    };
 }
 
-bool MotorRunner::Pulsado(int numPlayer) const { return controlBotones && controlBotones->Pulsado(numPlayer); }
+std::map<int, std::vector<int>> MotorRunner::TablaNiveles() const { return TablaNivelesRunner(); }
+
+JugadorRunner* MotorRunner::Corredor(int numPlayer) const { return JugadorComo<JugadorRunner>(numPlayer); }
 
 int MotorRunner::PosicionBoton(int numPlayer) const {
     return controlBotones ? controlBotones->PosicionBoton(numPlayer) : -1;
 }
 
-void MotorRunner::Awake() {
-    if (!RegistrarInstancia(actual, this)) return;
-    VariablesGlobales& globales = AwakeJuego(JuegoID());
-    if (!cameraMain) cameraMain = engine::Camera::main();
-    // Humans only; a Device chain at its first level marks them all in play.
-    plazas_ = ResolverPlazas(globales, JuegoID(), Reglas());
-    jugadoresDevice = plazas_.humanos;
-    jugadoresTotales = plazas_.humanos;
+bool MotorRunner::Llegado(int numPlayer) const {
+    return numPlayer >= 0 && numPlayer < int(llegados_.size()) && llegados_[size_t(numPlayer)];
+}
+
+int MotorRunner::Llegados() const { return int(std::count(llegados_.begin(), llegados_.end(), true)); }
+
+void MotorRunner::AlDespertar() {
     nivel = plazas_.nivel;
-    arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
-    arrayMuertos.assign(size_t(jugadoresTotales), false);
-    arrayLlegados.assign(size_t(jugadoresTotales), false);
-    arrayPuntuacion.assign(size_t(jugadoresTotales), 0.f);
+    llegados_.assign(size_t(Total()), false);
     dicNiveles = TablaNiveles();
     if (controlBotones) controlBotones->gameObject().SetActive(true);
-    TrasCrear();
 }
 
-void MotorRunner::OnDestroy() { SoltarInstancia(actual, this); }
-
-void MotorRunner::CalcularBordesCamara() {
-    const BordesVista bordes = BordesVista::De(Camara());
-    bordeIzquierdoCamara = bordes.izquierdo;
-    bordeDerechoCamara = bordes.derecho;
+void MotorRunner::PrepararJugador(int n, engine::GameObject& go) {
+    JugadorRunner* jugador = go.GetComponent<JugadorRunner>();
+    if (!jugador) {
+        engine::Log::Error(gameObject().name + ": the player template has no runner player");
+        return;
+    }
+    jugador->numPlayer = n;
+    jugador->AsignarColor();
 }
 
-void MotorRunner::Start() {
-    VariablesGlobales& globales = StartJuego(this);
-    if (controlBotones) controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
-    CalcularBordesCamara();
-
+void MotorRunner::AlEmpezar() {
+    if (!prefabJugador || !jugadoresGO) engine::Log::Error(gameObject().name + ": no player template or players' parent");
+    const BordesVista bordes = Bordes();
     cadena.tramosGO = tramosGO;
     cadena.girarAlAzar = false;
     cadena.margenSpawn = kMargenSpawn;
     cadena.margenDestruir = kMargenDestruir;
-    cadena.Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
-
+    cadena.Empezar(bordes.izquierdo, bordes.derecho);
     velocidad = 5;
-    CrearJugadores();
     ColocarJugadores();
-    jugando = true;
-}
-
-void MotorRunner::CrearJugadores() {
-    if (!prefabJugador || !jugadoresGO) {
-        engine::Log::Error(gameObject().name + ": no player template or players' parent");
-        return;
-    }
-    const VariablesGlobales& globales = Globales();
-    for (int i = 0; i < jugadoresTotales; ++i) {
-        engine::GameObject* go = engine::Instantiate(*prefabJugador, &jugadoresGO->transform());
-        JugadorRunner* jugador = go->GetComponent<JugadorRunner>();
-        if (!jugador) {
-            engine::Log::Error(gameObject().name + ": the player template has no runner player");
-            engine::Destroy(go);
-            continue;
-        }
-        jugador->numPlayer = i;
-        jugador->AsignarColor();
-        arrayJugadores[size_t(i)] = jugador;
-        go->name = "Player" + std::to_string(i);
-        // Only a Device level chain leaves seats out; Single always plays its one player.
-        if (!plazas_.single && !globales.jugadoresDeviceActivos[size_t(i)]) {
-            go->SetActive(false);
-            arrayMuertos[size_t(i)] = true;
-            numeroMuertosDevice++;
-            if (controlBotones) controlBotones->DesactivarBoton(i);
-        }
-    }
 }
 
 void MotorRunner::ColocarJugadores() {
@@ -125,10 +89,10 @@ void MotorRunner::ColocarJugadores() {
     }
 }
 
-void MotorRunner::Update() {
-    if (!jugando) return;
-    if (cadena.bordeUltimo < bordeDerechoCamara + kMargenSpawn) SpawnTramo();
-    if (cadena.bordePrimero < bordeIzquierdoCamara - kMargenDestruir) cadena.DestruirTramo();
+void MotorRunner::ActualizarJuego() {
+    const BordesVista bordes = Bordes();
+    if (cadena.bordeUltimo < bordes.derecho + kMargenSpawn) SpawnTramo();
+    if (cadena.bordePrimero < bordes.izquierdo - kMargenDestruir) cadena.DestruirTramo();
     if (ConNubes() && engine::Time::time() >= temporizadorNubes) {
         LanzarNube();
         temporizadorNubes = engine::Time::time() + engine::Random::Range(1.f, 4.f);
@@ -192,71 +156,37 @@ void MotorRunner::ActualizarCamara() {
             t.SetPosition({posXMaxJugador - 2.f, p.y, p.z});
         }
     }
-    CalcularBordesCamara();
-}
-
-bool MotorRunner::Contado(int numPlayer) const {
-    return arrayMuertos[size_t(numPlayer)] || arrayLlegados[size_t(numPlayer)];
 }
 
 void MotorRunner::Morir(int numPlayer) {
     // A death is counted once, and never for a player already past the goal.
-    if (numPlayer < 0 || numPlayer >= jugadoresTotales || Contado(numPlayer)) return;
+    if (numPlayer < 0 || numPlayer >= Total() || Contado(numPlayer)) return;
     AntesDeContar(numPlayer);
-    numeroMuertosDevice++;
-    arrayMuertos[size_t(numPlayer)] = true;
-    if (const JugadorRunner* jugador = Jugador(numPlayer))
-        arrayPuntuacion[size_t(numPlayer)] = std::floor(jugador->transform().position().x);
-    if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
-    if (EsSingle()) Single_FinJuego(true);
-    else if (numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(numeroLlegadosDevice == 0);
+    if (const JugadorRunner* jugador = Corredor(numPlayer)) FijarPuntos(numPlayer, std::floor(jugador->transform().position().x));
+    Eliminar(numPlayer);
 }
 
 void MotorRunner::LlegadaMeta(int numPlayer) {
-    if (numPlayer < 0 || numPlayer >= jugadoresTotales || Contado(numPlayer)) return;
+    if (numPlayer < 0 || numPlayer >= Total() || Contado(numPlayer)) return;
     AntesDeContar(numPlayer);
-    numeroLlegadosDevice++;
-    arrayLlegados[size_t(numPlayer)] = true;
-    arrayPuntuacion[size_t(numPlayer)] = std::floor(posicionMeta);
+    llegados_[size_t(numPlayer)] = true;
+    FijarPuntos(numPlayer, std::floor(posicionMeta));
     if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
-    if (EsSingle()) Single_FinJuego(false);
-    else if (numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(false);
+    if (EsSingle()) FinSingle(false);
+    else if (DebeTerminar()) Terminar();
 }
 
-void MotorRunner::Single_FinJuego(bool muerto) {
-    if (fin_.terminado()) return;
-    jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+bool MotorRunner::DebeTerminar() const { return Quedan() <= Llegados(); }
+
+std::vector<int> MotorRunner::OrdenSupervivientes() const {
+    std::vector<int> llegados;
+    for (int n : Humanos())
+        if (Llegado(n)) llegados.push_back(n);
+    return llegados;
 }
 
-void MotorRunner::FinJuegoDevice(bool todosMuertos) {
-    if (fin_.terminado()) return;
-    jugando = false;
-    std::vector<Puntuacion> enOrden;
-    for (int j = 0; j < jugadoresDevice; ++j) enOrden.push_back({j, arrayPuntuacion[size_t(j)]});
-    // Highest score first; equal scores keep the lower player number first.
-    EscribirPosiciones(Globales(), JuegoID(), enOrden,
-                       {.voltear = true, .puntuacionOculta = false, .contarPuntuacionTorneo = true});
-    std::optional<std::vector<int>> ganadores;
-    if (!todosMuertos) {
-        ganadores.emplace();
-        for (int j = 0; j < jugadoresDevice; ++j)
-            if (!arrayMuertos[size_t(j)]) ganadores->push_back(j);
-    }
-    fin_.DeviceNiveles(ganadores);
-}
-
-void MotorRunner::ContinuarJuego() {
-    numRewarded++;
-    // Player 0 is in play again, so his next death counts (and ends the level without an offer).
-    if (!arrayMuertos.empty() && arrayMuertos[0]) {
-        arrayMuertos[0] = false;
-        numeroMuertosDevice--;
-    }
-    if (JugadorRunner* jugador = Jugador(0)) jugador->Resucitar();
-    if (controlBotones) controlBotones->ActivarBoton(0);
-    fin_.Reanudar();
-    jugando = true;
+void MotorRunner::AlContinuar() {
+    if (JugadorRunner* jugador = Corredor(0)) jugador->Resucitar();
 }
 
 }  // namespace Comun

@@ -16,7 +16,7 @@ void Nube::ActivarNube() {
     if (dibujo && !motor->spriteNubes.empty())
         dibujo->sprite = motor->spriteNubes[size_t(engine::Random::Range(0, int(motor->spriteNubes.size())))];
     velocidad = engine::Random::Range(0.5f, 2.5f);
-    transform().SetPosition({motor->bordeDerechoCamara + 10.f, engine::Random::Range(-4.f, 4.f), 0});
+    transform().SetPosition({motor->Bordes().derecho + 10.f, engine::Random::Range(-4.f, 4.f), 0});
     gameObject().SetActive(true);
 }
 
@@ -24,7 +24,7 @@ void Nube::Update() {
     const MotorRunner* motor = MotorRunner::actual.Get();
     if (!motor || !motor->jugando) return;
     transform().Translate({-velocidad * engine::Time::deltaTime(), 0, 0});
-    if (motor->bordeIzquierdoCamara > transform().position().x + 10.f) gameObject().SetActive(false);
+    if (motor->Bordes().izquierdo > transform().position().x + 10.f) gameObject().SetActive(false);
 }
 
 }  // namespace Comun

@@ -21,9 +21,10 @@ Plazas ResolverPlazas(VariablesGlobales& globales, int juegoID, const ReglasPlaz
     plazas.single = globales.tipoJugar == TipoJugar::single;
     if (plazas.single) {
         plazas.humanos = 1;
-        plazas.bots = std::max(reglas.botsSingle, 0);
         const int niveles = juego && juego->nivelesSingle > 0 ? juego->nivelesSingle : 1;
         plazas.nivel = std::clamp(globales.nivelSingle, 1, niveles);
+        const int bots = reglas.botsSinglePorNivel ? reglas.botsSinglePorNivel(plazas.nivel) : reglas.botsSingle;
+        plazas.bots = std::max(bots, 0);
         return plazas;
     }
     const int minimo = juego ? std::max(juego->minJugadores, 1) : 1;

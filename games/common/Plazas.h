@@ -9,6 +9,9 @@ namespace Comun {
 struct ReglasPlazas {
     // Single: the bots beside player 0.
     int botsSingle = 0;
+    // Single: the bots beside player 0 at a level (1 .. the catalogue's count), in place of botsSingle
+    // when set.
+    int (*botsSinglePorNivel)(int nivel) = nullptr;
     // Device: humans and bots together never pass this many (the seats around the screen).
     int plazasDevice = 6;
     // Device: the bots fill every free place up to plazasDevice, whatever numeroBots asks (a field of

@@ -4,6 +4,9 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <string>
+
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,7 @@ struct InputState {
     Vector2 mouse{0, 0};
     Vector2 pendingScroll{0, 0};
     Vector2 scroll{0, 0};
+    bool touchCapLogged = false;
 };
 
 InputState& State() {
@@ -155,6 +159,12 @@ void Input::BeginFrame() {
                     touch->phase = TouchPhase::Moved;
                     touch->deltaPosition = e.position - touch->position;
                     touch->position = e.position;
+                } else if (state.touches.size() >= size_t(kMaxTouches)) {
+                    // Its moves and lift find no touch and go too.
+                    if (!state.touchCapLogged)
+                        Log::Warning("Input: more than " + std::to_string(kMaxTouches) +
+                                     " fingers held at once; the others are ignored");
+                    state.touchCapLogged = true;
                 } else {
                     state.touches.push_back({e.fingerId, TouchPhase::Began, e.position, {0, 0}});
                     changedThisFrame.push_back(e.fingerId);

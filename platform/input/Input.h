@@ -29,6 +29,10 @@ enum class KeyCode {
 
 class Input {
 public:
+    // Fingers held down at once (sixteen players with two each fit); a further finger is ignored
+    // until one lifts.
+    static constexpr int kMaxTouches = 40;
+
     // Touches of this frame (fingers, and the mouse as finger 0 when no touch screen is used).
     static int touchCount();
     static Touch GetTouch(int index);

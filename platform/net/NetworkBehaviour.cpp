@@ -99,8 +99,8 @@ void NetworkBehaviour::SendCommand(const std::string& name, const NetWriter& arg
     client->SendCommand(*id, id->IndexOf(this), name, arguments);
 }
 
-CommandResult NetworkBehaviour::InvokeCommand(const std::string& name, NetReader& arguments,
-                                              int senderConnectionId) {
+CommandResult NetworkBehaviour::InvokeCommand(const std::string& name, NetReader& arguments, int senderConnectionId,
+                                              std::string* refusal) {
     const CommandRegistry::Handler* handler = CommandRegistry::Find(*this, name);
     if (!handler) {
         arguments.Fail("unknown command");
@@ -110,13 +110,18 @@ CommandResult NetworkBehaviour::InvokeCommand(const std::string& name, NetReader
         Log::Error("Command " + name + " called on client.");
         return CommandResult::Refused;
     }
-    const NetworkIdentity* id = identity_.Get();
-    if (senderConnectionId == kNoConnection || id->ownerConnectionId() != senderConnectionId) {
-        Log::Warning("Command " + name + " refused: connection " + std::to_string(senderConnectionId) +
-                     " does not own " + gameObject().name + ".");
+    auto refuse = [&](const std::string& why) {
+        if (refusal) *refusal = why;
+        else Log::Warning(why);
         return CommandResult::Refused;
-    }
-    if (!(*handler)(*this, arguments, senderConnectionId) || arguments.failed()) {
+    };
+    const NetworkIdentity* id = identity_.Get();
+    if (senderConnectionId == kNoConnection || id->ownerConnectionId() != senderConnectionId)
+        return refuse("Command " + name + " refused: connection " + std::to_string(senderConnectionId) +
+                      " does not own " + gameObject().name + ".");
+    std::string why;
+    const CommandResult result = (*handler)(*this, arguments, senderConnectionId, why);
+    if (result == CommandResult::Malformed || arguments.failed()) {
         arguments.Fail("bad command arguments");
         return CommandResult::Malformed;
     }
@@ -124,6 +129,7 @@ CommandResult NetworkBehaviour::InvokeCommand(const std::string& name, NetReader
         arguments.Fail("trailing bytes after the command");
         return CommandResult::Malformed;
     }
+    if (result == CommandResult::Refused) return refuse(why.empty() ? "Command " + name + " refused." : why);
     return CommandResult::Applied;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/net/CommandRegistry.h"
 #include "platform/net/NetReader.h"
 #include "platform/net/NetWriter.h"
 #include "platform/net/SyncVar.h"
@@ -14,9 +15,6 @@
 namespace engine {
 
 class NetworkIdentity;
-
-// What became of a received command.
-enum class CommandResult { Applied, Refused, Malformed };
 
 class NetworkBehaviour : public Component {
 public:
@@ -50,9 +48,11 @@ public:
     // Sends a command registered for this class to the server; only the owning client may. On the host it
     // is handled at once.
     void SendCommand(const std::string& name, const NetWriter& arguments);
-    // Runs a received command: refused (logged) unless this peer is the server and the sender owns the
-    // object; malformed when the name is not registered for this class or the arguments do not decode.
-    CommandResult InvokeCommand(const std::string& name, NetReader& arguments, int senderConnectionId);
+    // Runs a received command: refused unless this peer is the server, the sender owns the object and the
+    // command accepts its values; malformed when the name is not registered for this class or the
+    // arguments do not decode. A refusal's reason goes to `refusal` when given, else to the log.
+    CommandResult InvokeCommand(const std::string& name, NetReader& arguments, int senderConnectionId,
+                                std::string* refusal = nullptr);
 
 private:
     friend class SyncFieldBase;

@@ -53,6 +53,7 @@ bool NetworkClient::Connect(const std::string& hostName, uint16_t port) {
     }
     enet_peer_timeout(server_, ENET_PEER_TIMEOUT_LIMIT, config_.timeoutMinimumMs, config_.timeoutMaximumMs);
     enet_peer_ping_interval(server_, config_.pingIntervalMs);
+    connectStarted_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -63,6 +64,7 @@ bool NetworkClient::isConnected() const {
 
 void NetworkClient::Disconnect() {
     if (!host_ || !server_) return;
+    closedHere_ = true;
     enet_peer_disconnect_now(server_, 0);
     enet_host_flush(host_);
     DropConnection();
@@ -70,6 +72,7 @@ void NetworkClient::Disconnect() {
 
 void NetworkClient::DropConnection() {
     const bool wasConnected = connected_;
+    const bool wasTrying = server_ != nullptr;
     connected_ = false;
     server_ = nullptr;
     // The copies of spawned objects go; scene objects stay, no longer networked.
@@ -82,8 +85,12 @@ void NetworkClient::DropConnection() {
     }
     objects_.clear();
     retired_.clear();
-    Log::Message("Net: disconnected from the server.");
-    if (wasConnected && onDisconnected) onDisconnected();
+    if (wasConnected) {
+        Log::Message("Net: disconnected from the server.");
+        if (onDisconnected) onDisconnected();
+    } else if (wasTrying && onConnectFailed) {
+        onConnectFailed();
+    }
 }
 
 void NetworkClient::RegisterSpawnable(TemplateRef spawnable, GameObject* parent) {
@@ -264,11 +271,18 @@ void NetworkClient::Poll() {
     ENetEvent event;
     while (host_ && server_ && enet_host_service(host_, &event, 0) > 0) {
         switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT:
+            case ENET_EVENT_TYPE_CONNECT: {
                 connected_ = true;
+                // The server counts this client only once it has said which protocol it speaks.
+                NetWriter hello;
+                hello.WriteByte(uint8_t(NetMessage::Hello));
+                hello.WriteString(kProtocolName);
+                ENetPacket* packet = enet_packet_create(hello.bytes().data(), hello.size(), ENET_PACKET_FLAG_RELIABLE);
+                if (enet_peer_send(server_, 0, packet) != 0) enet_packet_destroy(packet);
                 Log::Message("Net: connected to the server.");
                 if (onConnected) onConnected();
                 break;
+            }
             case ENET_EVENT_TYPE_RECEIVE: {
                 std::string error;
                 const bool accepted = Receive({event.packet->data, event.packet->dataLength}, error);
@@ -285,6 +299,12 @@ void NetworkClient::Poll() {
             default:
                 break;
         }
+    }
+    // ENet alone would keep trying for a quarter of a minute.
+    if (server_ && !connected_ &&
+        std::chrono::steady_clock::now() - connectStarted_ > std::chrono::milliseconds(config_.connectTimeoutMs)) {
+        enet_peer_reset(server_);
+        DropConnection();
     }
 }
 

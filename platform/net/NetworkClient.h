@@ -2,6 +2,7 @@
 // The client side of the networking layer over ENet: connects to a server, makes its copies of the spawned
 // objects from their full form through the templates registered as spawnable, applies the changes, and
 // sends its commands. A host's local client shares the server's objects instead of copying them.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,6 +37,8 @@ public:
     bool isLocal() const { return !localServer_.expired(); }
     // Remote: the server accepted the connection. Local: the host's server runs.
     bool isConnected() const;
+    // This client ended the connection (Disconnect), rather than the server or the network.
+    bool closedHere() const { return closedHere_; }
 
     // The templates the server may ask this client to clone, by name; copies go under parent when given.
     void RegisterSpawnable(TemplateRef spawnable, GameObject* parent = nullptr);
@@ -57,7 +60,11 @@ public:
     void Flush() override;
 
     std::function<void()> onConnected;
+    // The connection that was made is gone (the server left or timed out, or this client dropped it:
+    // closedHere tells which).
     std::function<void()> onDisconnected;
+    // The attempt to connect ended without a connection (nobody listens, or the server refused).
+    std::function<void()> onConnectFailed;
 
 private:
     friend class NetworkServer;
@@ -80,6 +87,8 @@ private:
     ENetHost* host_ = nullptr;
     ENetPeer* server_ = nullptr;
     bool connected_ = false;
+    bool closedHere_ = false;
+    std::chrono::steady_clock::time_point connectStarted_;
     std::weak_ptr<NetworkServer> localServer_;
     std::map<std::string, Spawnable> spawnables_;
     Ref<GameObject> sceneRoot_;

@@ -13,6 +13,12 @@ struct NetConfig {
     size_t maxConnections = 16;
     // Larger packets are refused by the transport before any decoding.
     size_t maxMessageBytes = 64 * 1024;
+    // A client that has no answer from the server by then gives up connecting.
+    uint32_t connectTimeoutMs = 5000;
+    // A connection that has not greeted the server (Hello) by then is dropped.
+    uint32_t greetingTimeoutMs = 5000;
+    // A connection whose commands are refused this many times is dropped.
+    int maxRefusedCommands = 5;
 };
 
 class NetworkPeer {

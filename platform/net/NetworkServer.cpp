@@ -91,7 +91,12 @@ void NetworkServer::BeginServer(bool withLocalClient) {
                 for (NetworkBehaviour* b : id->behaviours()) b->OnStartClient();
     }
     starting_ = false;
-    for (Connection& c : remotes_) SendWorld(c);
+    for (Connection& c : remotes_)
+        if (c.greeted) SendWorld(c);
+    // Every connection has just been sent the whole state: what changed while starting is in it.
+    for (auto& [netId, ref] : objects_)
+        if (NetworkIdentity* id = ref.Get())
+            for (NetworkBehaviour* b : id->behaviours()) b->ClearChangeMask();
     Log::Message(localClient_ ? "Net: host started." : "Net: server started.");
 }
 
@@ -141,6 +146,8 @@ bool NetworkServer::Spawn(GameObject* object, int ownerConnectionId) {
     Ref<NetworkIdentity> ref(identity);
     for (NetworkBehaviour* b : identity->behaviours()) b->OnStartServer();
     if (!ref) return false;
+    // No peer has the object yet: what its server start set goes out in its full form, not twice.
+    for (NetworkBehaviour* b : identity->behaviours()) b->ClearChangeMask();
     if (!starting_) {
         for (Connection& c : remotes_)
             if (c.ready) SendSpawn(c, *identity);
@@ -158,13 +165,15 @@ NetworkIdentity* NetworkServer::Find(uint32_t netId) const {
 std::vector<int> NetworkServer::connectionIds() const {
     std::vector<int> ids;
     if (localClient_) ids.push_back(kLocalConnectionId);
-    for (const Connection& c : remotes_) ids.push_back(c.id);
+    for (const Connection& c : remotes_)
+        if (c.greeted) ids.push_back(c.id);
     return ids;
 }
 
 bool NetworkServer::HasConnection(int connectionId) const {
     if (localClient_ && connectionId == kLocalConnectionId) return true;
-    return std::any_of(remotes_.begin(), remotes_.end(), [&](const Connection& c) { return c.id == connectionId; });
+    return std::any_of(remotes_.begin(), remotes_.end(),
+                       [&](const Connection& c) { return c.id == connectionId && c.greeted; });
 }
 
 NetworkServer::Connection* NetworkServer::FindConnection(int connectionId) {
@@ -181,12 +190,51 @@ void NetworkServer::Disconnect(int connectionId) {
 }
 
 void NetworkServer::RemoveConnection(int connectionId) {
-    std::erase_if(remotes_, [&](const Connection& c) { return c.id == connectionId; });
+    const Connection* c = FindConnection(connectionId);
+    const bool greeted = c && c->greeted;
+    std::erase_if(remotes_, [&](const Connection& r) { return r.id == connectionId; });
+    refusals_.erase(connectionId);
     // What the connection owned stays in play, owned by nobody.
     for (auto& [netId, ref] : objects_)
         if (NetworkIdentity* id = ref.Get(); id && id->owner_ == connectionId) id->owner_ = kNoConnection;
+    if (!greeted) return;  // it never counted
     Log::Message("Net: connection " + std::to_string(connectionId) + " left.");
     if (onDisconnected) onDisconnected(connectionId);
+}
+
+bool NetworkServer::ReceiveHello(Connection& connection, NetReader& reader) {
+    std::string protocol;
+    if (!reader.ReadString(protocol, kMaxTemplateNameLength)) return false;
+    if (protocol != kProtocolName) return reader.Fail("not this game's protocol");
+    if (!reader.atEnd()) return reader.Fail("trailing bytes");
+    connection.greeted = true;
+    Log::Message("Net: connection " + std::to_string(connection.id) + " joined.");
+    const int id = connection.id;
+    if (active_ && !starting_) SendWorld(connection);
+    if (onConnected) onConnected(id);
+    return true;
+}
+
+bool NetworkServer::NoteRefusal(int connectionId, const std::string& refusal, std::string& error) {
+    const int count = ++refusals_[connectionId];
+    if (count == 1)
+        Log::Warning(refusal + " (further refusals of connection " + std::to_string(connectionId) +
+                     " are not logged; " + std::to_string(config_.maxRefusedCommands) + " drop it)");
+    if (count < config_.maxRefusedCommands) return true;
+    error = std::to_string(count) + " refused commands";
+    return false;
+}
+
+void NetworkServer::DropSilentConnections() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto wait = std::chrono::milliseconds(config_.greetingTimeoutMs);
+    std::vector<int> silent;
+    for (const Connection& c : remotes_)
+        if (!c.greeted && now - c.openedAt > wait) silent.push_back(c.id);
+    for (int id : silent) {
+        Log::Message("Net: connection " + std::to_string(id) + " never greeted; dropped.");
+        Disconnect(id);
+    }
 }
 
 void NetworkServer::SendTo(ENetPeer* peer, const NetWriter& message) {
@@ -241,6 +289,15 @@ bool NetworkServer::Receive(int connectionId, std::span<const uint8_t> bytes, st
     };
     uint8_t type = 0;
     if (!reader.ReadByte(type)) return fail("empty message");
+    // Ids that are no remote connection (the local client's) have nothing to greet.
+    Connection* connection = FindConnection(connectionId);
+    const bool greeted = !connection || connection->greeted;
+    if (type == uint8_t(NetMessage::Hello)) {
+        if (greeted) return fail("a second greeting");
+        if (!ReceiveHello(*connection, reader)) return fail(reader.error());
+        return true;
+    }
+    if (!greeted) return fail("a message before the greeting");
     if (type != uint8_t(NetMessage::Command)) return fail("unknown message type");
     uint32_t netId = 0;
     uint32_t index = 0;
@@ -253,8 +310,12 @@ bool NetworkServer::Receive(int connectionId, std::span<const uint8_t> bytes, st
     const auto list = identity->behaviours();
     if (index >= list.size()) return fail("unknown component");
     NetReader arguments(reader.ReadRest());
-    if (list[index]->InvokeCommand(name, arguments, connectionId) == CommandResult::Malformed)
-        return fail(arguments.error());
+    std::string refusal;
+    switch (list[index]->InvokeCommand(name, arguments, connectionId, &refusal)) {
+        case CommandResult::Applied: return true;
+        case CommandResult::Refused: return NoteRefusal(connectionId, refusal, error);
+        case CommandResult::Malformed: return fail(arguments.error());
+    }
     return true;
 }
 
@@ -278,10 +339,8 @@ void NetworkServer::Poll() {
                 enet_peer_timeout(event.peer, ENET_PEER_TIMEOUT_LIMIT, config_.timeoutMinimumMs,
                                   config_.timeoutMaximumMs);
                 enet_peer_ping_interval(event.peer, config_.pingIntervalMs);
-                remotes_.push_back({id, event.peer, false});
-                Log::Message("Net: connection " + std::to_string(id) + " joined.");
-                if (active_ && !starting_) SendWorld(remotes_.back());
-                if (onConnected) onConnected(id);
+                // It counts once it greets (ReceiveHello).
+                remotes_.push_back({id, event.peer, false, false, std::chrono::steady_clock::now()});
                 break;
             }
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -306,6 +365,7 @@ void NetworkServer::Poll() {
                 break;
         }
     }
+    DropSilentConnections();
 }
 
 void NetworkServer::Flush() {

@@ -2,6 +2,7 @@
 // The server side of the networking layer over ENet: connections, spawning of networked objects with or
 // without an owner, sending their state and changes, and receiving the owners' commands. With a local
 // client it is a host: server and client at once, the local client on connection 0.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ namespace engine {
 
 class NetworkClient;
 class NetworkIdentity;
+class NetReader;
 
 class NetworkServer : public NetworkPeer, public std::enable_shared_from_this<NetworkServer> {
 public:
@@ -57,14 +59,16 @@ public:
     bool Spawn(GameObject* object, int ownerConnectionId = kNoConnection);
     NetworkIdentity* Find(uint32_t netId) const;
 
-    // The connections, the local one first, then the remote ones in the order they joined.
+    // The connections that play: the local one first, then the remote ones that greeted, in the order they
+    // did. A remote peer counts only once it has sent this protocol's Hello.
     std::vector<int> connectionIds() const;
     size_t connectionCount() const { return connectionIds().size(); }
     bool HasConnection(int connectionId) const;
     void Disconnect(int connectionId);
 
     // Decodes and applies one message from a connection; false (with the reason) when it does not decode,
-    // after which the caller drops the connection.
+    // or when the connection's commands were refused too often, after which the caller drops it. The first
+    // refusal of a connection is logged, the later ones are only counted.
     bool Receive(int connectionId, std::span<const uint8_t> message, std::string& error);
     // A command from the local client, handled at once.
     void ReceiveLocalCommand(NetworkIdentity& target, int behaviourIndex, const std::string& name,
@@ -73,6 +77,7 @@ public:
     void Poll() override;
     void Flush() override;
 
+    // A connection greeted the server (it now counts), or a connection that had greeted left.
     std::function<void(int connectionId)> onConnected;
     std::function<void(int connectionId)> onDisconnected;
 
@@ -81,7 +86,10 @@ private:
     struct Connection {
         int id;
         ENetPeer* peer;
-        bool ready;
+        // Sent the world: from here on it hears every spawn and change.
+        bool ready = false;
+        bool greeted = false;
+        std::chrono::steady_clock::time_point openedAt;
     };
     explicit NetworkServer(NetConfig config) : config_(config) {}
     void BeginServer(bool withLocalClient);
@@ -93,6 +101,10 @@ private:
     void Unspawn(uint32_t netId);
     void RemoveConnection(int connectionId);
     Connection* FindConnection(int connectionId);
+    bool ReceiveHello(Connection& connection, NetReader& reader);
+    // Counts a refused command; false once the connection has had too many.
+    bool NoteRefusal(int connectionId, const std::string& refusal, std::string& error);
+    void DropSilentConnections();
 
     NetConfig config_;
     ENetHost* host_ = nullptr;
@@ -106,6 +118,8 @@ private:
     int nextConnectionId_ = 1;
     uint32_t nextNetId_ = 1;
     std::map<uint32_t, Ref<NetworkIdentity>> objects_;
+    // Refused commands by connection.
+    std::map<int, int> refusals_;
 };
 
 }  // namespace engine

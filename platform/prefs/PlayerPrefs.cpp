@@ -31,6 +31,10 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Changed(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Changed(key, double(value)); }
 void PlayerPrefs::SetJson(const std::string& key, const nlohmann::json& value) { Changed(key, value); }
+void PlayerPrefs::SetMerged(const std::string& key, const nlohmann::json& value, Merge merge) {
+    Store().Set(key, value, std::move(merge));
+    Store().Save();
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const auto value = Store().Get(key);

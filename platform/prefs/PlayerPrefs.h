@@ -3,6 +3,7 @@
 // folder. Every change is saved at once, merged with what other copies of the program saved meanwhile
 // (see PreferenceStore).
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     static std::optional<nlohmann::json> GetJson(const std::string& key);
     // Stores a value as it is (to keep aside a value of an unexpected type), and saves.
     static void SetJson(const std::string& key, const nlohmann::json& value);
+    // Stores a value that another copy of the program may have changed meanwhile, and saves: what that
+    // copy saved is merged with this value (see PreferenceStore::Merge) rather than lost.
+    using Merge = std::function<nlohmann::json(const nlohmann::json& saved, const nlohmann::json& mine)>;
+    static void SetMerged(const std::string& key, const nlohmann::json& value, Merge merge);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

@@ -7,9 +7,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/DataFile.h"
 #include "platform/prefs/ExclusiveFile.h"
 #include "platform/prefs/LimitedJson.h"
 
@@ -24,18 +26,27 @@ std::string Timestamp() {
     return text;
 }
 
-// The data folder, open and locked for one reader or writer at a time; closing it unlocks.
+// The data folder, open and locked for one reader or writer at a time; closing it unlocks. Another copy
+// that holds the lock for longer than the wait (stopped mid-save) is not waited for.
 class FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& folder)
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait)
         : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (fd_ < 0) {
             error_ = std::strerror(errno);
             return;
         }
-        while (::flock(fd_, LOCK_EX) != 0) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
-            error_ = std::string("cannot lock the folder: ") + std::strerror(errno);
+            if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            timedOut_ = errno == EWOULDBLOCK;
+            error_ = timedOut_ ? "another copy of the program has held the folder for over " +
+                                     std::to_string(wait.count()) + " ms"
+                               : std::string("cannot lock the folder: ") + std::strerror(errno);
             ::close(fd_);
             fd_ = -1;
             return;
@@ -47,12 +58,19 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     int fd() const { return fd_; }
+    bool timedOut() const { return timedOut_; }
     const std::string& error() const { return error_; }
 
 private:
     int fd_ = -1;
+    bool timedOut_ = false;
     std::string error_;
 };
+
+std::chrono::milliseconds& LockWait() {
+    static std::chrono::milliseconds wait = PreferenceStore::kDefaultLockWait;
+    return wait;
+}
 
 // Temporary files are only made under the lock, so any found while holding it is a dead writer's.
 void RemoveStaleTemporaries(int folderFd) {
@@ -76,31 +94,17 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder, Preparer prepare)
     : folder_(std::move(folder)), prepare_(std::move(prepare)) {}
 
 PreferenceStore::ReadOutcome PreferenceStore::ReadFile(nlohmann::json& into, std::string& problem) const {
-    const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::Missing;
-        problem = std::strerror(errno);
-        return ReadOutcome::Unopenable;
+    DataFile::Contents contents = DataFile::Read(file(), kMaxFileBytes);
+    switch (contents.status) {
+        case DataFile::Status::Missing: return ReadOutcome::Missing;
+        case DataFile::Status::Read: break;
+        // Far too large to be ours: set aside like any file that does not read.
+        case DataFile::Status::TooLarge: problem = contents.problem; return ReadOutcome::Unparsable;
+        // A FIFO, a device or a folder is never read nor moved: it is left as it is.
+        case DataFile::Status::NotRegular:
+        case DataFile::Status::Failed: problem = contents.problem; return ReadOutcome::Unopenable;
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            problem = std::strerror(errno);
-            ::close(fd);
-            return ReadOutcome::Unopenable;
-        }
-        if (n == 0) break;
-        text.append(buffer, size_t(n));
-        if (text.size() > kMaxFileBytes) {
-            ::close(fd);
-            problem = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
-            return ReadOutcome::Unparsable;
-        }
-    }
-    ::close(fd);
+    const std::string& text = contents.text;
     std::optional<nlohmann::json> parsed = LimitedJson::Parse(text, &problem);
     if (!parsed) return ReadOutcome::Unparsable;
     if (!parsed->is_object()) {
@@ -116,8 +120,10 @@ void PreferenceStore::Load() {
     values_ = nlohmann::json::object();
     std::error_code error;
     if (!std::filesystem::exists(file(), error) && !error) return;
-    // Under the lock, so a file being replaced by another copy is never taken for a bad one.
-    FolderLock lock(folder_);
+    // Under the lock, so a file being replaced by another copy is never taken for a bad one. A copy that
+    // keeps the lock is not waited for: the file is only ever replaced whole, so it reads all the same.
+    FolderLock lock(folder_, LockWait());
+    if (lock.timedOut()) Log::Warning("Preferences in " + folder_.string() + ": " + lock.error() + "; read without it");
     std::string problem;
     switch (ReadFile(values_, problem)) {
         case ReadOutcome::Missing:
@@ -182,17 +188,23 @@ std::optional<nlohmann::json> PreferenceStore::Get(const std::string& key) {
     return *it;
 }
 
-void PreferenceStore::Set(const std::string& key, nlohmann::json value) {
+void PreferenceStore::Set(const std::string& key, nlohmann::json value, Merge merge) {
     if (!loaded_) Load();
-    values_[key] = value;
-    changes_[key] = std::move(value);
+    Change change{value, std::nullopt, std::move(merge)};
+    // The value of the file this copy knows: kept from the first change since the last save.
+    if (const auto pending = changes_.find(key); pending != changes_.end()) change.base = pending->second.base;
+    else if (const auto known = values_.find(key); known != values_.end()) change.base = *known;
+    values_[key] = std::move(value);
+    changes_[key] = std::move(change);
 }
 
 void PreferenceStore::Delete(const std::string& key) {
     if (!loaded_) Load();
     values_.erase(key);
-    changes_[key] = std::nullopt;
+    changes_[key] = Change{};
 }
+
+void PreferenceStore::SetLockWait(std::chrono::milliseconds wait) { LockWait() = wait; }
 
 void PreferenceStore::DeleteAll() {
     if (!loaded_) Load();
@@ -221,7 +233,7 @@ bool PreferenceStore::Save() {
         std::error_code error;
         std::filesystem::create_directories(folder_, error);
     }
-    FolderLock lock(folder_);
+    FolderLock lock(folder_, LockWait());
     if (lock.fd() < 0) return Fail(lock.error());
     RemoveStaleTemporaries(lock.fd());
 
@@ -238,9 +250,17 @@ bool PreferenceStore::Save() {
         case ReadOutcome::Unopenable: return Fail("the file cannot be read again (" + problem + ")");
     }
     if (clearedAll_) merged = nlohmann::json::object();
-    for (const auto& [key, value] : changes_) {
-        if (value) merged[key] = *value;
-        else merged.erase(key);
+    for (const auto& [key, change] : changes_) {
+        if (!change.value) {
+            merged.erase(key);
+            continue;
+        }
+        // A value another copy saved since this one read it is merged with this copy's, not overwritten.
+        const auto saved = merged.find(key);
+        if (change.merge && saved != merged.end() && (!change.base || *saved != *change.base))
+            merged[key] = change.merge(*saved, *change.value);
+        else
+            merged[key] = *change.value;
     }
     if (std::string written = ExclusiveFile::WriteReplacing(lock.fd(), kFileName, merged.dump(2)); !written.empty())
         return Fail(written);

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlPainter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
+#include "platform/sdl/SdlPngWriter.h"
 #include "platform/sdl/SdlSurfacePainter.h"
 
 namespace engine {
@@ -45,9 +45,8 @@ bool SdlPainter::SavePng(const std::string& path) const {
         Log::Error(std::string("Saving ") + path + " failed: " + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool saved = SdlPngWriter::Save(surface, path);
     SDL_FreeSurface(surface);
-    if (!saved) Log::Error("Saving " + path + " failed: " + IMG_GetError());
     return saved;
 }
 

@@ -77,6 +77,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         Log::Error(std::string("No display for the window: ") + SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing: a window nobody can see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (options.requireDisplay && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Error(std::string("No display for the window: only SDL's ") + driver + " video driver is available");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     self->drawingSize_ = {float(std::max(options.drawingWidth, 1)), float(std::max(options.drawingHeight, 1))};
     self->vsync_ = options.vsync;
@@ -108,7 +115,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
         self->frameLogWanted_ = true;
         self->frameLog_ = std::fopen(options.frameLogPath.c_str(), "w");
         if (!self->frameLog_) Log::Error("The frame log " + options.frameLogPath + " could not be written");
-        else std::fputs("# milliseconds from reading input to the picture shown, one frame a line\n", self->frameLog_);
+        else if (std::fputs("# milliseconds from reading input to the picture shown, one frame a line\n", self->frameLog_) < 0)
+            self->frameLogFailed_ = true;
     }
     Screen::SetSize(int(self->drawingSize_.x), int(self->drawingSize_.y));
     return self;
@@ -172,6 +180,16 @@ void SdlWindow::ChooseSurfaceTarget() {
     } else {
         static_cast<SdlSurfacePainter&>(*painter_).Retarget(target);
     }
+}
+
+bool SdlWindow::FinishFrameLog() {
+    if (!frameLog_) return !frameLogWanted_;
+    // A full disk may show only when the buffer is written out, at the flush or the close.
+    bool written = !frameLogFailed_ && std::fflush(frameLog_) == 0 && !std::ferror(frameLog_);
+    if (std::fclose(frameLog_) != 0) written = false;
+    frameLog_ = nullptr;
+    frameLogWanted_ = false;
+    return written;
 }
 
 SdlWindow::~SdlWindow() {
@@ -347,7 +365,9 @@ void SdlWindow::PresentSurface() {
 void SdlWindow::EndFrame() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    if (frameLog_ && frameStart_ != 0) std::fprintf(frameLog_, "%.3f\n", double(now - frameStart_) * 1000.0 / frequency);
+    if (frameLog_ && frameStart_ != 0 &&
+        std::fprintf(frameLog_, "%.3f\n", double(now - frameStart_) * 1000.0 / frequency) < 0)
+        frameLogFailed_ = true;
     if (renderer_ || !vsync_) return;
     // No display to wait for: hold the frame rate at 60 a second instead of spinning. Counted signed, as a
     // frame may end a little before the time it was paced to.

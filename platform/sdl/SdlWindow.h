@@ -33,6 +33,8 @@ public:
         // When set, each frame's time from reading input to the picture shown is written here in
         // milliseconds, one line a frame.
         std::string frameLogPath;
+        // Refuses SDL's drivers that show nothing (offscreen, dummy): a window run needs a display.
+        bool requireDisplay = false;
     };
 
     // Opens the window; null (logged) when there is no display or SDL fails.
@@ -55,6 +57,8 @@ public:
     bool drawsInSoftware() const { return renderer_ == nullptr; }
     // False when a frame log was asked for and its file could not be opened.
     bool frameLogReady() const { return frameLogWanted_ == (frameLog_ != nullptr); }
+    // Closes the frame log; false when any of it could not be written.
+    bool FinishFrameLog();
 
 private:
     SdlWindow() = default;
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::FILE* frameLog_ = nullptr;
     bool frameLogWanted_ = false;
+    bool frameLogFailed_ = false;
     uint64_t frameStart_ = 0;
     uint64_t lastPaced_ = 0;
     Vector2 drawingSize_{1280, 720};

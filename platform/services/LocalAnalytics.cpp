@@ -1,13 +1,16 @@
 #include "platform/services/LocalAnalytics.h"
 
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/DataFile.h"
 #include "platform/prefs/DataFolders.h"
 
 namespace engine {
@@ -46,14 +49,17 @@ void LocalAnalytics::CustomEvent(const AnalyticsEvent& event) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     const std::string text = Line(event, UtcNow()) + "\n";
-    std::FILE* out = std::fopen(file.c_str(), "ab");
-    if (!out) {
-        Log::Warning("Analytics event '" + event.name + "' could not be written to " + file.string());
-        return;
+    std::string problem;
+    const int fd = DataFile::OpenForAppend(file, problem);
+    if (fd >= 0) {
+        if (!DataFile::WriteAll(fd, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}))
+            problem = std::strerror(errno);
+        if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (std::fclose(out) != 0 || !written)
-        Log::Warning("Analytics event '" + event.name + "' could not be written to " + file.string());
+    if (problem.empty() || warned_) return;
+    // Once: every later event would fail the same way.
+    warned_ = true;
+    Log::Warning("Analytics events could not be written to " + file.string() + " (" + problem + "); not kept this run");
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Analytics kept on this machine: one JSON line per event appended to analytics.jsonl in the data folder.
+// Only a regular file is appended to (never one behind a link at that name); a failure is said once.
 #include <filesystem>
 
 #include "platform/services/AnalyticsProvider.h"
@@ -15,6 +16,9 @@ public:
     static std::filesystem::path FilePath();
     // The line written for an event, without its newline (the time is passed in for tests).
     static std::string Line(const AnalyticsEvent& event, const std::string& utcTime);
+
+private:
+    bool warned_ = false;
 };
 
 }  // namespace engine

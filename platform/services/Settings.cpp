@@ -1,11 +1,10 @@
 #include "platform/services/Settings.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/DataFile.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/prefs/LimitedJson.h"
 
@@ -43,17 +42,15 @@ Loaded& State() {
 }
 
 std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Warning("Settings file " + file.string() + " could not be opened; built-in settings are used");
+    const DataFile::Contents contents = DataFile::Read(file, Settings::kMaxFileBytes);
+    if (contents.status == DataFile::Status::Missing) return std::nullopt;
+    if (contents.status != DataFile::Status::Read) {
+        Log::Warning("Settings file " + file.string() + " is not read (" + contents.problem +
+                     "); built-in settings are used");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string problem;
-    std::optional<nlohmann::json> parsed = LimitedJson::Parse(text.str(), &problem);
+    std::optional<nlohmann::json> parsed = LimitedJson::Parse(contents.text, &problem);
     if (parsed && parsed->is_object()) return parsed;
     if (parsed)
         Log::Warning("Settings file " + file.string() + " is not a JSON object; built-in settings are used");

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kVideoWatchPage = "videoWatchPage";
     static constexpr const char* kTutorialSingle025 = "tutorialSingle025";
     static constexpr const char* kTutorialDevice025 = "tutorialDevice025";
+    // A settings file is a few hundred bytes; anything far larger (or not a regular file) is not read.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
 
     // The value in the file, else the built-in one; a key that is not a setting reads empty (logged).
     static std::string Text(const std::string& key);

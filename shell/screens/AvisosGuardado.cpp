@@ -1,7 +1,8 @@
 #include "shell/screens/AvisosGuardado.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
@@ -31,17 +32,21 @@ std::string Partir(const std::string& texto) {
     if (!linea.empty()) resultado += (resultado.empty() ? "" : "\n") + linea;
     return resultado;
 }
+struct Encargado {
+    std::string texto;
+    float segundos;
+};
+std::deque<Encargado>& Encargados() {
+    static std::deque<Encargado> avisos;
+    return avisos;
+}
 }  // namespace
 
-void AvisosGuardado::Avisar(std::string aviso, float segundos) {
-    engine::Log::Message(aviso);
-    if (AvisosGuardado* avisos = instance_.Get()) avisos->pendientes_.push_back({std::move(aviso), segundos});
-}
-
-void AvisosGuardado::Awake() { instance_ = this; }
+void AvisosGuardado::Avisar(const std::string& aviso, float segundos) { Encargados().push_back({aviso, segundos}); }
 
 void AvisosGuardado::Update() {
     for (std::string& aviso : engine::PlayerPrefs::TakeNotices()) pendientes_.push_back({std::move(aviso), kSegundos});
+    for (Encargado& aviso : std::exchange(Encargados(), {})) pendientes_.push_back({std::move(aviso.texto), aviso.segundos});
     if (texto_) {
         restante_ -= engine::Time::unscaledDeltaTime();
         if (restante_ > 0) return;

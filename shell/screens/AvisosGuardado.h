@@ -1,8 +1,9 @@
 #pragma once
 // Tells the player, once each, what happened to the saved data: a file that could not be read and
-// was kept aside, a file that cannot be opened, a folder where nothing can be saved; and where a file
-// made for him was written (a picture to share). A banner across the top of every screen for a few
-// seconds of real time; it never catches a tap.
+// was kept aside, a file that cannot be opened, a folder where nothing can be saved; and whatever else
+// the program must tell him on any screen (Avisar: a network host that cannot be reached, where a picture
+// to share was written). A banner
+// across the top of every screen for a few seconds of real time; it never catches a tap.
 #include <deque>
 #include <string>
 
@@ -22,11 +23,9 @@ public:
     static constexpr int kOrdenLienzo = 29000;
     static constexpr const char* kNombreLienzo = "AvisosGuardado";
 
-    // Queues a notice of the shell's own (shown after those before it, for `segundos` of real time);
-    // without the global object to show it, it is only logged.
-    static void Avisar(std::string aviso, float segundos = kSegundos);
+    // Queues a notice for the banner, shown for `segundos` of real time.
+    static void Avisar(const std::string& aviso, float segundos = kSegundos);
 
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
     // The notice on screen now, or empty.
@@ -37,7 +36,6 @@ private:
         std::string texto;
         float segundos;
     };
-    static inline engine::Ref<AvisosGuardado> instance_;
     void Mostrar(const Aviso& aviso);
     void Ocultar();
 

@@ -88,7 +88,7 @@ std::vector<GrupoOpciones> Crear() {
         Tiempo("014_A", &V::G014_TiempoJuego, largos),
         Entero("015_A", false, FormaGrupo::F1, "Lines", &V::G015_Lineas, {"5", "10", "15", "20"}),
         Entero("015_B", false, FormaGrupo::F1, "Level", &V::G015_NivelJuego, {"1", "2", "3", "4", "5"}),
-        Entero("017_A", false, FormaGrupo::F1, "Level", &V::G017_NivelJuego, {"1", "2", "3", "4", "5"}),
+        Entero("017_A", false, FormaGrupo::F1, "Level", &V::G017_NivelJuego, {"1", "2", "3"}),
         DiaNoche(),
         Tiempo("019_A", &V::G019_TiempoJuego, cortos),
         Tiempo("021_A", &V::G021_TiempoJuego, cortos),

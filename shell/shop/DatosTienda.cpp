@@ -77,8 +77,11 @@ void DatosTienda::LeerProductosCompradosDeDisco() {
 void DatosTienda::GuardarProductosCompradosEnDisco() {
     serializarTienda.productosComprados = Lista();
     ApartarRegistroIlegible();
-    engine::PlayerPrefs::SetString(kClaveTienda, serializarTienda.ToJson());
+    engine::PlayerPrefs::SetMerged(kClaveTienda, serializarTienda.ToJson(), &SerializarTienda::Unir);
     if (!engine::PlayerPrefs::Save()) engine::Log::Warning("Tienda: the owned items could not be saved");
+    // What another copy of the program bought meanwhile is owned here too.
+    if (const auto guardado = engine::PlayerPrefs::GetJson(kClaveTienda); guardado && SerializarTienda::Legible(*guardado))
+        serializarTienda.LeerJson(guardado->get<std::string>());
     if (VariablesGlobales* globales = Globales()) globales->productosComprados = serializarTienda.productosComprados;
 }
 

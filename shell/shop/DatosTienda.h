@@ -43,7 +43,8 @@ public:
 
     // The run's list when an earlier panel read it; else the saved record (if any) becomes the run's list.
     void LeerProductosCompradosDeDisco();
-    // Saves the owned list under "Tienda" and makes it the run's list.
+    // Saves the owned list under "Tienda", joined with what another copy bought meanwhile, and makes it
+    // the run's list.
     void GuardarProductosCompradosEnDisco();
     // The entries of one game's items in order (-1 or below: every item).
     std::vector<Entrada> EntradasContenido(int juegoId) const;

@@ -1,5 +1,6 @@
 #include "shell/shop/SerializarTienda.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,18 @@ bool SerializarTienda::Legible(const nlohmann::json& guardado) {
     if (!guardado.is_string()) return false;
     std::vector<int> lista;
     return Leer(guardado.get<std::string>(), lista, /*avisar=*/false);
+}
+
+nlohmann::json SerializarTienda::Unir(const nlohmann::json& guardado, const nlohmann::json& mio) {
+    SerializarTienda suyo, mia;
+    if (!guardado.is_string() || !mio.is_string() ||
+        !Leer(guardado.get<std::string>(), suyo.productosComprados, /*avisar=*/false))
+        return mio;
+    Leer(mio.get<std::string>(), mia.productosComprados, /*avisar=*/false);
+    for (int id : mia.productosComprados)
+        if (std::find(suyo.productosComprados.begin(), suyo.productosComprados.end(), id) == suyo.productosComprados.end())
+            suyo.productosComprados.push_back(id);
+    return suyo.ToJson();
 }
 
 }  // namespace TiendaProductos

@@ -17,6 +17,9 @@ public:
     bool LeerJson(const std::string& json);
     // True when a stored value reads whole as a record of this kind (no log).
     static bool Legible(const nlohmann::json& guardado);
+    // The record to save when another copy of the program saved one meanwhile: every item either copy
+    // owns, the saved ones first. A saved value that does not read gives way to this copy's.
+    static nlohmann::json Unir(const nlohmann::json& guardado, const nlohmann::json& mio);
 
 private:
     static bool Leer(const std::string& json, std::vector<int>& productosComprados, bool avisar);

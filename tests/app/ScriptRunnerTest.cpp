@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ScriptRunner.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -102,4 +103,21 @@ TEST_F(ScriptRunnerTest, TapPressesAndReleasesAtTheLocatedPoint) {
     StepFrames(1);
     ASSERT_EQ(runner->runtimeErrors().size(), 1u);
     EXPECT_NE(runner->runtimeErrors()[0].find("Missing"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AFatalStepProblemStopsTheRunWhileALoggedOneGoesOn) {
+    runner->AddAction("soft", [](const nlohmann::json&) { return std::string("not now"); });
+    runner->AddAction("hard", [](const nlohmann::json&) { return std::string("cannot"); },
+                      app::ScriptRunner::Problem::Fatal);
+    ASSERT_EQ(runner->Load("{\"soft\": 1}\n{\"wait\": 1}\n{\"hard\": 1}\n"), "");
+    Engine::AddSystem(runner);
+    StepFrames(1);
+    EXPECT_EQ(runner->runtimeErrors().size(), 1u);
+    EXPECT_FALSE(runner->fatalError());
+    EXPECT_FALSE(SceneManager::quitRequested());
+    StepFrames(2);
+    ASSERT_TRUE(runner->fatalError());
+    EXPECT_EQ(*runner->fatalError(), "script line 3: cannot");
+    EXPECT_TRUE(SceneManager::quitRequested());
+    SceneManager::ClearQuit();
 }

@@ -1,20 +1,62 @@
-// Seat steps of a script: a step on the very first frame waits for the game to lay its players out on
-// the seats, so it moves the seat of the player it names, and letting go lifts the finger it put down.
+// Seat steps of a script: a player number is read whole, so one past the int range never wraps onto a
+// seat (4294967296 is not seat 0); every such step is refused while the run goes on. A step on the very
+// first frame waits for the game to lay its players out on the seats, so it moves the seat of the player
+// it names, and letting go lifts the finger it put down.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "app/ScriptRunner.h"
 #include "app/SeatScriptActions.h"
 #include "framework/controls/AsientosPantalla.h"
 #include "framework/controls/ControlJoystick.h"
 #include "framework/controls/EntradaAsientos.h"
+#include "framework/state/VariablesGlobales.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
+
+namespace {
+class SeatScriptActionsTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::InputSystem::Install();
+        Make("VariablesGlobales")->AddComponent<VariablesGlobales>();
+        runner = std::make_shared<app::ScriptRunner>();
+        app::AddSeatActions(*runner);
+    }
+    void TearDown() override {
+        engine::Engine::RemoveSystem(runner.get());
+        EngineFixture::TearDown();
+    }
+    std::shared_ptr<app::ScriptRunner> runner;
+};
+}  // namespace
+
+TEST_F(SeatScriptActionsTest, PlayerNumbersOutsideTheSeatsAreRefusedNotWrapped) {
+    const char* outside[] = {"4294967296", "4294967297", "-9223372036854775808", "18446744073709551615", "-1", "16"};
+    std::string script;
+    for (const char* n : outside)
+        for (const char* step : {"bot", "press", "release"}) script += "{\"" + std::string(step) + "\": " + n + "}\n";
+    for (const char* n : outside) script += "{\"stick\": " + std::string(n) + ", \"dir\": [1, 0]}\n";
+    script += "{\"bot\": 2}\n";
+    ASSERT_EQ(runner->Load(script), "");
+    engine::Engine::AddSystem(runner);
+    StepFrames(3);
+    ASSERT_TRUE(runner->finished());
+    ASSERT_EQ(runner->runtimeErrors().size(), std::size(outside) * 4);
+    for (const std::string& error : runner->runtimeErrors())
+        EXPECT_NE(error.find("a player number is a whole number from 0 to 15"), std::string::npos) << error;
+    for (int seat = 0; seat < VariablesGlobales::kMaxJugadores; ++seat)
+        EXPECT_EQ(VariablesGlobales::instance->AsientoAlBot(seat), seat == 2) << seat;
+}
 
 using namespace engine;
 
@@ -29,7 +71,7 @@ public:
     }
 };
 
-class SeatScriptActionsTest : public testing_support::EngineFixture {
+class SeatStepsOnARaceTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -54,7 +96,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SeatScriptActionsTest, AStickStepOnTheFirstFrameMovesThatPlayersStickAndItsReleaseLetsGo) {
+TEST_F(SeatStepsOnARaceTest, AStickStepOnTheFirstFrameMovesThatPlayersStickAndItsReleaseLetsGo) {
     ASSERT_EQ(runner->Load("{\"stick\": 2, \"dir\": [1, 0]}\n{\"wait\": 6}\n{\"stick\": 2, \"dir\": [0, 0]}\n"), "");
     Engine::AddSystem(runner);
     StepFrames(4);
@@ -70,7 +112,7 @@ TEST_F(SeatScriptActionsTest, AStickStepOnTheFirstFrameMovesThatPlayersStickAndI
     EXPECT_TRUE(runner->runtimeErrors().empty());
 }
 
-TEST_F(SeatScriptActionsTest, LettingGoLiftsTheFingerAPushPutDownWhateverItHolds) {
+TEST_F(SeatStepsOnARaceTest, LettingGoLiftsTheFingerAPushPutDownWhateverItHolds) {
     Engine::AddSystem(runner);
     StepFrames(2);
     const int dedo = EntradaAsientos::DedoDe(1);

@@ -14,24 +14,32 @@ namespace N011_Autopista {
 
 void Banda::Start() {
     const G011_Autopista* juego = G011_Autopista::instance.Get();
+    engine::SpriteRenderer* spr = GetComponent<engine::SpriteRenderer>();
+    // In the networked race only the server draws a lane's direction and speed, before its first send; a
+    // client's copy keeps the server's values.
+    if (!sorteada && ModoEnJuego() != TipoJugar::wifi) SortearValores();
+    if (spr && juego && tipoBanda >= 0 && tipoBanda < int(juego->bandas.size()))
+        spr->sprite = juego->bandas[size_t(tipoBanda)];
+    posX = transform().position().x;
+    Decorar();
+}
+
+void Banda::OnStartServer() { SortearValores(); }
+
+void Banda::SortearValores() {
+    sorteada = true;
+    const G011_Autopista* juego = G011_Autopista::instance.Get();
     // Device (and every mode but Single) plays as level 3.
     nivel = ModoEnJuego() == TipoJugar::single && juego ? juego->plazas().nivel : 3;
     const float a = float(nivel - 1);
-    engine::SpriteRenderer* spr = GetComponent<engine::SpriteRenderer>();
-    // In the networked race only the server draws a lane's direction and speed; a client's copy keeps the
-    // server's values.
-    const bool sortea = ModoEnJuego() != TipoJugar::wifi || isServer();
-    if (tipoBanda == kVia && sortea) {
+    if (tipoBanda == kVia) {
         velocidad = engine::Random::Range(9.f + 0.3f * a, 14.f + 0.3f * a);
         nextVehiculo = engine::Time::time() + engine::Random::Range(0.5f, 5.5f);
-    } else if (tipoBanda == kCarretera && sortea) {
+    } else if (tipoBanda == kCarretera) {
         velocidad = engine::Random::Range(4.f + 0.4f * a, 7.f + 0.4f * a);
     }
-    if (spr && juego && tipoBanda >= 0 && tipoBanda < int(juego->bandas.size()))
-        spr->sprite = juego->bandas[size_t(tipoBanda)];
-    if (sortea) sentido = engine::Random::Range(0, 2) == 0 ? -1 : 1;
+    sentido = engine::Random::Range(0, 2) == 0 ? -1 : 1;
     posX = transform().position().x;
-    Decorar();
 }
 
 void Banda::Update() {

@@ -25,10 +25,15 @@ public:
     int nivel = 3;
 
     void Start() override;
+    // The server draws the start values before the lane is first sent, so its full form carries them.
+    void OnStartServer() override;
     void Update() override;
     void SpawnCoche();
 
 private:
+    // Speed, next vehicle and direction for the lane's type and level, and its x.
+    void SortearValores();
+    bool sorteada = false;
     void CrearVehiculo(int indiceCoche, float entrada);
     void Decorar();
 };

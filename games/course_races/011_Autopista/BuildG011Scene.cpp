@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/controls/ControlBotones.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/course_races/011_Autopista/Banda.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
@@ -70,19 +71,11 @@ void ConstruirJugador(GameObject& raiz) {
     Identidad(raiz, "JugadorAutopista");
     raiz.tag = JugadorAutopista::kTag;
     raiz.transform().SetPosition({kXSalida, 0, 0});
-    auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();
-    cuerpo->sortingLayerName = kOrdenJugadores;
+    Comun::Dibujo(raiz, Sprite(), kOrdenJugadores);
     // A dark rim, then the player's colour, under a chick that crosses the road.
-    GameObject* borde = GameObject::Create("Borde", &raiz.transform());
-    auto* aro = borde->AddComponent<engine::SpriteRenderer>();
-    aro->sprite = Sprite::Shape(engine::ShapeKind::Circle, {0.74f, 0.74f}, Color::FromBytes(30, 30, 40));
-    aro->sortingLayerName = kOrdenJugadores;
-    aro->sortingOrder = -1;
-    GameObject* cara = GameObject::Create("Cara", &raiz.transform());
-    auto* pollito = cara->AddComponent<engine::SpriteRenderer>();
-    pollito->sprite = Sprite::Emoji("\xF0\x9F\x90\xA5", 0.5f);
-    pollito->sortingLayerName = kOrdenJugadores;
-    pollito->sortingOrder = 1;
+    Comun::Dibujo(Comun::Hijo(raiz, "Borde"), Sprite::Shape(engine::ShapeKind::Circle, {0.74f, 0.74f}, Color::FromBytes(30, 30, 40)),
+                  kOrdenJugadores, -1);
+    Comun::Dibujo(Comun::Hijo(raiz, "Cara"), Sprite::Emoji("\xF0\x9F\x90\xA5", 0.5f), kOrdenJugadores, 1);
 
     auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
     rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -96,24 +89,19 @@ void ConstruirJugador(GameObject& raiz) {
 
 void ConstruirBanda(GameObject& raiz) {
     Identidad(raiz, "Banda");
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sortingLayerName = kOrdenBandas;
+    Comun::Dibujo(raiz, Sprite(), kOrdenBandas);
     raiz.AddComponent<Banda>();
 }
 
 void ConstruirTransporte(GameObject& raiz) {
     Identidad(raiz, "Transporte");
     raiz.layer = engine::Layers::NameToLayer(JugadorAutopista::kCapaVehiculos);
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sortingLayerName = kOrdenVehiculos;
+    Comun::Dibujo(raiz, Sprite(), kOrdenVehiculos);
     auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
     rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
     // The windscreen shows which way it drives.
-    GameObject* frente = GameObject::Create("Frente", &raiz.transform());
-    auto* cristal = frente->AddComponent<engine::SpriteRenderer>();
-    cristal->sprite = engine::Sprite::RoundedRectangle({0.6f, 0.28f}, 0.08f, Color::FromBytes(40, 60, 90));
-    cristal->sortingLayerName = kOrdenVehiculos;
-    cristal->sortingOrder = 1;
+    Comun::Dibujo(Comun::Hijo(raiz, "Frente"), Sprite::RoundedRectangle({0.6f, 0.28f}, 0.08f, Color::FromBytes(40, 60, 90)),
+                  kOrdenVehiculos, 1);
     raiz.AddComponent<Transporte>();
 }
 
@@ -158,11 +146,12 @@ void BuildG011Scene(engine::Scene& scene) {
         fuente->playOnAwake = false;
         fuente->clip = engine::AudioClip::Synth(NombreMuerte(k));
     }
-    juego->camara = base.camara;
+    juego->cameraMain = base.camara;
+    juego->controlBotones = base.botones;
     juego->bandasGO = GameObject::Create("Bandas");
     juego->transportesGO = GameObject::Create("Transportes");
     juego->jugadoresGO = GameObject::Create("Jugadores");
-    juego->plantillaJugador = scene.AddTemplate("JugadorAutopista", ConstruirJugador);
+    juego->prefabJugador = scene.AddTemplate("JugadorAutopista", ConstruirJugador);
     juego->plantillaBanda = scene.AddTemplate("Banda", ConstruirBanda);
     juego->plantillaTransporte = scene.AddTemplate("Transporte", ConstruirTransporte);
 

@@ -4,15 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/BordesVista.h"
 #include "games/common/EscribirPosiciones.h"
 #include "games/common/JuegoComun.h"
-#include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/Banda.h"
-#include "games/course_races/011_Autopista/G011_Device.h"
+#include "games/course_races/011_Autopista/G011_Single.h"
 #include "games/course_races/011_Autopista/JugadorAutopista.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -29,36 +27,65 @@ using engine::Mathf;
 
 TipoJugar ModoEnJuego() { return Comun::Globales().tipoJugar; }
 
-engine::Camera* G011_Autopista::Camara() const { return camara ? camara.Get() : engine::Camera::main(); }
+const Comun::FichaJuego& G011_Autopista::Ficha() const {
+    static const Comun::FichaJuego ficha{
+        .id = kJuegoID,
+        // Single: the global bot count, at most five beside the human; Device: bots in the seats left.
+        .plazas = {.plazasDevice = kMaxJugadores},
+        .reglasPlazas =
+            [](const VariablesGlobales& globales) {
+                return Comun::ReglasPlazas{.botsSingle = std::clamp(globales.numeroBots, 0, kMaxJugadores - 1),
+                                           .plazasDevice = kMaxJugadores};
+            },
+        // The player paints his own picture.
+        .colorearJugador = false,
+        // The human who got furthest first; distances shown; equal distances share tournament points.
+        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
+        .puntuacionOculta = false,
+        .contarPuntuacionTorneo = true,
+    };
+    return ficha;
+}
 
-void G011_Autopista::Awake() {
-    if (!Comun::RegistrarInstancia(instance, this)) return;
-    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
-    // Single: the global bot count, at most five beside the human; Device: bots in the seats left.
-    plazas_ = Comun::ResolverPlazas(globales, kJuegoID,
-                                    {.botsSingle = std::clamp(globales.numeroBots, 0, kMaxJugadores - 1),
-                                     .plazasDevice = kMaxJugadores});
+void G011_Autopista::AlDespertar() {
+    // The networked race's server makes its players itself; the base makes them in the other modes.
+    if (ModoEnJuego() == TipoJugar::wifi) {
+        plantillaJugadorRed = prefabJugador;
+        prefabJugador = nullptr;
+    }
     MedirBordeDerecho();
     posicionXActual = 0;
     posicionXMaxJugador = 0;
 }
 
-void G011_Autopista::OnDestroy() { Comun::SoltarInstancia(instance, this); }
-
-void G011_Autopista::Start() { Comun::StartJuego(this); }
-
-void G011_Autopista::Update() {
-    if (ModoEnJuego() != TipoJugar::wifi) posicionXMaxJugador = MaxXJugadores();
+void G011_Autopista::PrepararJugador(int n, engine::GameObject& go) {
+    if (JugadorAutopista* jugador = go.GetComponent<JugadorAutopista>()) {
+        jugador->bot = EsBot(n);
+        jugador->numPlayer = n;
+    }
 }
+
+void G011_Autopista::AlEmpezar() {
+    if (ModoEnJuego() == TipoJugar::wifi) {
+        // The networked race is laid out by its server when it starts.
+        jugando = false;
+        return;
+    }
+    ColocarJugadores();
+    CrearBandasSalida();
+    CrearBandas();
+}
+
+void G011_Autopista::ActualizarJuego() { posicionXMaxJugador = MaxXJugadores(); }
 
 void G011_Autopista::MedirBordeDerecho() { bordeDerecho = Comun::BordesVista::De(Camara()).derecho; }
 
 engine::GameObject* G011_Autopista::CrearJugador(int numPlayer, bool bot) {
-    if (!plantillaJugador || !jugadoresGO) {
+    if (!plantillaJugadorRed || !jugadoresGO) {
         engine::Log::Error("G011_Autopista: no player template or players' parent");
         return nullptr;
     }
-    engine::GameObject* go = engine::Instantiate(*plantillaJugador);
+    engine::GameObject* go = engine::Instantiate(*plantillaJugadorRed);
     go->name = "Player" + std::to_string(numPlayer) + (bot ? "Bot" : "");
     if (JugadorAutopista* jugador = go->GetComponent<JugadorAutopista>()) {
         jugador->bot = bot;
@@ -172,69 +199,62 @@ void G011_Autopista::Morir(engine::GameObject* jugadorMuerto) {
     }
     if (!jugando || jugador->muerto) return;
     jugador->muerto = true;
-    ReproducirMuerte(jugador->numPlayer);
-
-    if (modo == TipoJugar::single) {
-        if (jugador->bot) {
-            engine::Destroy(jugadorMuerto);
-        } else {
-            jugadorMuerto->SetActive(false);
-            FinJuegoSingle(true);
-        }
-        return;
-    }
-    if (jugador->bot) {
+    const int n = jugador->numPlayer;
+    ReproducirMuerte(n);
+    // A bot's death counts for nothing; a person's (a handed seat's too) is counted.
+    if (!EsHumano(n)) {
         engine::Destroy(jugadorMuerto);
         return;
     }
-    if (G011_Device::instance && G011_Device::instance->controlBotones)
-        G011_Device::instance->controlBotones->DesactivarBoton(jugador->numPlayer);
-    jugadoresVivosDevice -= 1;
+    if (modo == TipoJugar::single) {
+        jugadorMuerto->SetActive(false);
+        Eliminar(n);
+        return;
+    }
     engine::Log::Message(jugadorMuerto->name);
     // His distance is the absolute x at which he died.
-    muertosDevice_.push_back({jugador->numPlayer, std::fabs(jugadorMuerto->transform().position().x)});
+    FijarPuntos(n, std::fabs(jugadorMuerto->transform().position().x));
     engine::Destroy(jugadorMuerto);
-    if (jugadoresVivosDevice <= 0) FinJuegoDevice();
+    Eliminar(n);
 }
 
-void G011_Autopista::FinJuegoSingle(bool muerto) {
-    // One end per stop of the race.
-    if (!jugando || fin_.terminado()) return;
-    engine::Log::Message("FINJUEGOSINGLE");
-    jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+std::optional<bool> G011_Autopista::ResultadoSingle(int eliminado) const {
+    // Single: the person's death loses; his steps win.
+    if (eliminado == 0) return true;
+    return std::nullopt;
 }
 
-void G011_Autopista::FinJuegoDevice() {
-    if (!jugando || fin_.terminado()) return;
-    engine::Log::Message("FINJUEGODEVICE");
-    jugando = false;
-    // The human who got furthest first; distances shown; equal distances share tournament points.
-    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, muertosDevice_,
+void G011_Autopista::EscribirPosicionesFin() {
+    // The humans as they died, with the distance each reached.
+    std::vector<Comun::Puntuacion> muertos;
+    for (const Comun::Puntuacion& p : eliminados_) muertos.push_back({p.jugador, Puntos(p.jugador)});
+    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, muertos,
                               {.voltear = true, .puntuacionOculta = false, .contarPuntuacionTorneo = true});
-    fin_.Device();
 }
 
-void G011_Autopista::ContinuarJuego() {
-    numRewarded += 1;
-    fin_.Reanudar();
+void G011_Autopista::PasoDado(int numPlayer) {
+    if (numPlayer != 0 || !EsSingle()) return;
+    if (G011_Single* single = G011_Single::instance.Get()) {
+        single->single_metrosActuales += 1;
+        single->ActualizarMetros();
+    }
+}
+
+void G011_Autopista::AlContinuar() {
     if (transportesGO)
         for (engine::Transform* vehiculo : transportesGO->transform().children()) engine::Destroy(&vehiculo->gameObject());
-    engine::Transform* humano = jugadoresGO ? jugadoresGO->transform().GetChild(0) : nullptr;
-    if (humano) {
-        humano->gameObject().SetActive(true);
-        if (JugadorAutopista* jugador = humano->gameObject().GetComponent<JugadorAutopista>()) {
-            jugador->muerto = false;
-            // The touch that ended while he was out must not swallow his first tap.
-            jugador->pulsado = false;
-        }
-        const engine::Camera* c = Camara();
-        const float x = c ? std::floor(c->transform().position().x) : humano->position().x;
-        const engine::Vector3 p = humano->position();
-        humano->SetPosition({x, p.y, p.z});
-        if (JugadorAutopista* jugador = humano->gameObject().GetComponent<JugadorAutopista>()) jugador->CambiarSprite();
-    }
-    jugando = true;
+    JugadorAutopista* jugador = JugadorComo<JugadorAutopista>(0);
+    if (!jugador) return;
+    engine::Transform& humano = jugador->transform();
+    jugador->gameObject().SetActive(true);
+    jugador->muerto = false;
+    // The touch that ended while he was out must not swallow his first tap.
+    jugador->pulsado = false;
+    const engine::Camera* c = Camara();
+    const float x = c ? std::floor(c->transform().position().x) : humano.position().x;
+    const engine::Vector3 p = humano.position();
+    humano.SetPosition({x, p.y, p.z});
+    jugador->CambiarSprite();
 }
 
 }  // namespace N011_Autopista

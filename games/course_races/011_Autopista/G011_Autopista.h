@@ -6,12 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "framework/catalog/IJuegos.h"
 #include "framework/state/TipoJugar.h"
-#include "games/common/EscribirPosiciones.h"
-#include "games/common/FinJuego.h"
-#include "games/common/Plazas.h"
-#include "platform/core/Component.h"
+#include "games/common/JuegoBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -19,7 +15,6 @@
 #include "platform/render/Sprite.h"
 
 namespace engine {
-class Camera;
 class Text;
 }  // namespace engine
 
@@ -33,7 +28,7 @@ TipoJugar ModoEnJuego();
 // Lane types.
 enum TipoBanda : int { kCesped = 0, kCarretera = 1, kVia = 2 };
 
-class G011_Autopista : public engine::Component, public IJuegos {
+class G011_Autopista : public Comun::Juego<G011_Autopista> {
 public:
     static constexpr int kJuegoID = 11;
     static constexpr int kMaxJugadores = 6;
@@ -44,13 +39,12 @@ public:
 
     static inline engine::Ref<G011_Autopista> instance;
 
-    int jugadoresTotales = 0;
-    int jugadoresBots = 0;
-    int jugadoresDevice = 1;
-    engine::TemplateRef plantillaJugador;
+    const Comun::FichaJuego& Ficha() const override;
+
+    // The networked race's player template: its server spawns the players itself, one per connection.
+    engine::TemplateRef plantillaJugadorRed;
     engine::TemplateRef plantillaBanda;
     engine::TemplateRef plantillaTransporte;
-    engine::Ref<engine::GameObject> jugadoresGO;
     engine::Ref<engine::GameObject> bandasGO;
     engine::Ref<engine::GameObject> transportesGO;
     // World x of the screen's right edge.
@@ -65,19 +59,10 @@ public:
     std::array<engine::Sprite, 3> bandas{};
     std::vector<engine::Sprite> coches;
     engine::Sprite tren;
-    int jugadoresVivosDevice = 0;
-    // Play is running: lanes, vehicles and players stand still otherwise.
-    bool jugando = false;
     engine::Ref<engine::Text> textMetros;
     engine::Ref<engine::GameObject> singleMetrosGO;
-    int numRewarded = 0;
-    engine::Ref<engine::Camera> camara;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
+    // A player of the networked race, made from plantillaJugadorRed.
     engine::GameObject* CrearJugador(int numPlayer, bool bot);
     engine::GameObject* CrearBanda(int tipoBanda, float posX);
     std::vector<JugadorAutopista*> ColocarJugadores();
@@ -104,20 +89,23 @@ public:
     // A player's death (a vehicle's touch or the right edge). Counted once per player, and only
     // while the race runs.
     void Morir(engine::GameObject* jugadorMuerto);
-    void FinJuegoSingle(bool muerto);
-    void FinJuegoDevice();
-    void ContinuarJuego() override;
+    // A step of player n (his own or his bot's): Single counts player 0's steps toward the level.
+    void PasoDado(int numPlayer);
+    // Humans still in the race.
+    int HumanosVivos() const { return plazas().humanos - int(eliminados_.size()); }
 
-    engine::Camera* Camara() const;
-    // Who plays: the humans, then the bots (numbered after them), and the level.
-    const Comun::Plazas& plazas() const { return plazas_; }
+protected:
+    void AlDespertar() override;
+    void PrepararJugador(int n, engine::GameObject& go) override;
+    void AlEmpezar() override;
+    void ActualizarJuego() override;
+    bool DebeTerminar() const override { return HumanosVivos() <= 0; }
+    std::optional<bool> ResultadoSingle(int eliminado) const override;
+    void EscribirPosicionesFin() override;
+    void AlContinuar() override;
 
 private:
     void ReproducirMuerte(int numPlayer);
-    Comun::Plazas plazas_;
-    Comun::FinJuego fin_;
-    // Device humans as they died, with the distance each reached.
-    std::vector<Comun::Puntuacion> muertosDevice_;
 };
 
 }  // namespace N011_Autopista

@@ -1,8 +1,6 @@
 #include "games/course_races/011_Autopista/G011_Device.h"
 
 #include "framework/controls/ControlBotones.h"
-#include "framework/state/VariablesGlobales.h"
-#include "games/common/JuegoComun.h"
 #include "games/common/SingletonEscena.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
 #include "platform/core/Engine.h"
@@ -24,21 +22,7 @@ void G011_Device::OnDestroy() { Comun::SoltarInstancia(instance, this); }
 
 void G011_Device::Start() {
     G011_Autopista* juego = G011_Autopista::instance.Get();
-    if (!juego) return;
-    const VariablesGlobales& globales = Comun::Globales();
-    if (juego->singleMetrosGO) juego->singleMetrosGO->SetActive(false);
-    // One to six humans, bots in the seats left over.
-    const Comun::Plazas& plazas = juego->plazas();
-    juego->jugadoresDevice = plazas.humanos;
-    juego->jugadoresBots = plazas.bots;
-    juego->jugadoresTotales = plazas.Total();
-    juego->jugadoresVivosDevice = plazas.humanos;
-    for (int i = 0; i < plazas.Total(); ++i) juego->CrearJugador(i, plazas.EsBot(i));
-    juego->ColocarJugadores();
-    if (controlBotones) controlBotones->ConfigurarControlJoystick(juego->jugadoresDevice, globales.coloresJugadores);
-    juego->CrearBandasSalida();
-    juego->CrearBandas();
-    juego->jugando = true;
+    if (juego && juego->singleMetrosGO) juego->singleMetrosGO->SetActive(false);
 }
 
 void G011_Device::Update() {

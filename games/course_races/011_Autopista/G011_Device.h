@@ -1,6 +1,6 @@
 #pragma once
-// The race on one phone for one to six humans with their buttons, and bots up to six players: starts
-// the race and moves the view. Removes itself (and the button set) unless Device is the mode in play.
+// The race on one phone for one to six humans with their buttons, and bots up to six players: grows
+// the lanes and moves the view. Removes itself (and the button set) unless Device is the mode in play.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -26,14 +26,6 @@ void G011_Single::Start() {
     const Comun::Plazas& plazas = juego->plazas();
     single_metrosTotales = plazas.nivel * kPasosPorNivel;
     ActualizarMetros();
-    juego->jugadoresDevice = 1;
-    juego->jugadoresBots = plazas.bots;
-    juego->jugadoresTotales = plazas.Total();
-    for (int i = 0; i < plazas.Total(); ++i) juego->CrearJugador(i, plazas.EsBot(i));
-    juego->ColocarJugadores();
-    juego->CrearBandasSalida();
-    juego->CrearBandas();
-    juego->jugando = true;
 }
 
 void G011_Single::Update() {
@@ -54,7 +46,7 @@ void G011_Single::ActualizarMetros() {
     if (!juego) return;
     if (juego->textMetros)
         juego->textMetros->text = std::to_string(single_metrosActuales) + " / " + std::to_string(single_metrosTotales);
-    if (single_metrosActuales >= single_metrosTotales) juego->FinJuegoSingle(false);
+    if (single_metrosActuales >= single_metrosTotales) juego->FinSingle(false);
 }
 
 }  // namespace N011_Autopista

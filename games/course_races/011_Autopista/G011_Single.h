@@ -1,6 +1,6 @@
 #pragma once
 // The race for one human against bots through numbered levels: a level is won after level x 50 steps
-// of the human. Starts the race, counts the steps and moves the view; removes itself unless Single is
+// of the human (his own or his bot's). Counts the steps, grows the lanes and moves the view; removes itself unless Single is
 // the mode in play.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

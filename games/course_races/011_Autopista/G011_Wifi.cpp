@@ -29,7 +29,7 @@ void G011_Wifi::Awake() {
     // A joining client makes its copies of the players, lanes and vehicles under the scene's parents.
     const G011_Autopista* juego = G011_Autopista::instance.Get();
     if (auto client = engine::NetworkSession::client(); client && juego) {
-        client->RegisterSpawnable(juego->plantillaJugador, juego->jugadoresGO.Get());
+        client->RegisterSpawnable(juego->plantillaJugadorRed, juego->jugadoresGO.Get());
         client->RegisterSpawnable(juego->plantillaBanda, juego->bandasGO.Get());
         client->RegisterSpawnable(juego->plantillaTransporte, juego->transportesGO.Get());
     }
@@ -52,14 +52,12 @@ void G011_Wifi::OnStartServer() {
     jugadoresWifi = humanos;
     jugadoresBots = bots;
     jugadoresTotales = humanos + bots;
-    juego->jugadoresDevice = 1;
-    juego->jugadoresTotales = jugadoresTotales;
-    juego->jugadoresBots = jugadoresBots;
-
+    // The seats of the networked race: one per connection, then the bots.
+    const Comun::Plazas plazas{.humanos = humanos, .bots = bots};
     for (int i = 0; i < jugadoresTotales; ++i) {
-        const bool esBot = i >= humanos;
+        const bool esBot = plazas.EsBot(i);
         if (engine::GameObject* go = juego->CrearJugador(i, esBot))
-            server->Spawn(go, esBot ? engine::kNoConnection : conexiones[size_t(i)]);
+            server->Spawn(go, plazas.EsHumano(i) ? conexiones[size_t(i)] : engine::kNoConnection);
     }
     juego->CrearBandasSalida(kFinSalida);
     if (juego->bandasGO)
@@ -71,9 +69,6 @@ void G011_Wifi::OnStartClient() {
     engine::Log::Message("OnStartClient");
     G011_Autopista* juego = G011_Autopista::instance.Get();
     if (!juego) return;
-    juego->jugadoresDevice = 1;
-    juego->jugadoresTotales = jugadoresTotales;
-    juego->jugadoresBots = jugadoresBots;
     if (!isServer()) return;
     // The host lays the players out; their positions reach every client.
     for (JugadorAutopista* jugador : juego->ColocarJugadores()) jugador->posicion = jugador->transform().position();

@@ -1,17 +1,14 @@
 #include "games/course_races/011_Autopista/JugadorAutopista.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "framework/controls/ControlBotones.h"
 #include "framework/state/VariablesGlobales.h"
 #include "games/common/JuegoComun.h"
 #include "games/course_races/011_Autopista/G011_Autopista.h"
-#include "games/course_races/011_Autopista/G011_Device.h"
-#include "games/course_races/011_Autopista/G011_Single.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -66,6 +63,11 @@ void JugadorAutopista::Avanzar() {
     CambiarSprite();
 }
 
+void JugadorAutopista::Paso() {
+    Avanzar();
+    if (G011_Autopista* juego = G011_Autopista::instance.Get()) juego->PasoDado(numPlayer);
+}
+
 void JugadorAutopista::CambiarSprite() {
     if (!spr) return;
     const float r = std::fmod(std::fabs(transform().position().x), 2.f);
@@ -86,14 +88,14 @@ void JugadorAutopista::Update() {
         else if (!bot && hasAuthority()) UpdateWifi();
         return;
     }
-    if (bot) UpdateBot();
+    if (juego->EsBot(numPlayer)) UpdateBot();
     else if (modo == TipoJugar::device) UpdateDevice();
     else UpdateSingle();
 }
 
 void JugadorAutopista::UpdateDevice() {
-    const G011_Device* device = G011_Device::instance.Get();
-    const bool pulsando = device && device->controlBotones && device->controlBotones->Pulsado(numPlayer);
+    const G011_Autopista* juego = G011_Autopista::instance.Get();
+    const bool pulsando = juego && juego->Pulsado(numPlayer);
     if (!pulsando) {
         pulsado = false;
         return;
@@ -112,11 +114,7 @@ void JugadorAutopista::UpdateSingle() {
         if (eventos && (eventos->IsPointerOverGameObject() || eventos->IsPointerOverGameObject(toque.fingerId))) return;
         if (pulsado) return;
         pulsado = true;
-        Avanzar();
-        if (G011_Single* single = G011_Single::instance.Get()) {
-            single->single_metrosActuales += 1;
-            single->ActualizarMetros();
-        }
+        Paso();
     } else if (toque.phase == engine::TouchPhase::Ended) {
         pulsado = false;
     }
@@ -130,7 +128,7 @@ void JugadorAutopista::UpdateBot() {
         engine::Transform* abajo = Golpe(p, {0, -1}, kAlcanceHuida);
         engine::Transform* arriba = abajo && SubeHaciaArriba(*abajo) ? nullptr : Golpe(p, {0, 1}, kAlcanceHuida);
         if ((abajo && SubeHaciaArriba(*abajo)) || (arriba && BajaHaciaAbajo(*arriba))) {
-            Avanzar();
+            Paso();
             IA_tiempo2 = ahora + kPausaHuida;
             return;
         }
@@ -142,7 +140,7 @@ void JugadorAutopista::UpdateBot() {
     const bool filaAbajo = Golpe({p.x, p.y - kFilaBot}, {-1, 0}, kAlcanceAdelante) != nullptr;
     engine::Transform* diagonalArriba = Golpe(p, {-1, 1}, kAlcanceDiagonal);
     if (filaArriba || filaAbajo || (diagonalArriba && BajaHaciaAbajo(*diagonalArriba))) return;
-    Avanzar();
+    Paso();
     IA_tiempo = ahora + kPausaPaso;
 }
 
@@ -176,21 +174,32 @@ void JugadorAutopista::UpdateBotWifi() {
     IA_tiempo = ahora + engine::Random::Range(3.f, 6.f);
 }
 
-bool JugadorAutopista::CmdAvanzar(engine::NetReader& argumentos, int conexion) {
+engine::CommandResult JugadorAutopista::CmdAvanzar(engine::NetReader& argumentos, int conexion, std::string& rechazo) {
     engine::Vector3 nueva{};
-    if (!argumentos.ReadVector3(nueva) || !argumentos.atEnd()) return false;
-    const std::string quien = "CmdAvanzar from connection " + std::to_string(conexion) + " for " + gameObject().name;
-    if (!std::isfinite(nueva.x) || !std::isfinite(nueva.y) || !std::isfinite(nueva.z)) {
-        engine::Log::Warning(quien + " dropped: the position is not a finite point.");
-        return true;
-    }
-    const engine::Vector3 guardada = posicion.Get();
-    const engine::Vector3 paso = nueva - guardada;
-    if (std::sqrt(paso.x * paso.x + paso.y * paso.y + paso.z * paso.z) > kPasoMaximo) {
-        engine::Log::Warning(quien + " dropped: it moves more than one step.");
-        return true;
-    }
-    posicion = nueva;
+    if (!argumentos.ReadVector3(nueva) || !argumentos.atEnd()) return engine::CommandResult::Malformed;
+    auto rechazar = [&](const std::string& por) {
+        rechazo = "CmdAvanzar from connection " + std::to_string(conexion) + " for " + gameObject().name + " dropped: " + por;
+        return engine::CommandResult::Refused;
+    };
+    if (!std::isfinite(nueva.x) || !std::isfinite(nueva.y) || !std::isfinite(nueva.z))
+        return rechazar("the position is not a finite point.");
+    const engine::Vector3 paso = posicion.Get() + engine::Vector3(-1, 0, 0);
+    const engine::Vector3 error = nueva - paso;
+    if (std::fabs(error.x) > kHolguraPaso || std::fabs(error.y) > kHolguraPaso || std::fabs(error.z) > kHolguraPaso)
+        return rechazar("it is not one step toward -x from where he stands.");
+    if (!TomarPaso()) return rechazar("more than " + std::to_string(int(kPasosPorSegundo)) + " steps a second.");
+    // The step itself, not the sender's rounding of it, so nothing drifts over many steps.
+    posicion = paso;
+    return engine::CommandResult::Applied;
+}
+
+bool JugadorAutopista::TomarPaso() {
+    const float ahora = engine::Time::realtimeSinceStartup();
+    if (momentoPasos >= 0.f)
+        pasosDisponibles = std::min(kRafagaPasos, pasosDisponibles + (ahora - momentoPasos) * kPasosPorSegundo);
+    momentoPasos = ahora;
+    if (pasosDisponibles < 1.f) return false;
+    pasosDisponibles -= 1.f;
     return true;
 }
 

@@ -6,6 +6,7 @@
 // the owner's phone steps him and tells the server with the command CmdAvanzar, and the server sends his
 // position to every peer.
 #include <array>
+#include <string>
 
 #include "platform/core/Object.h"
 #include "platform/net/NetworkBehaviour.h"
@@ -31,8 +32,11 @@ public:
     static constexpr float kPausaPaso = 0.5f;
     static constexpr float kPausaHuida = 0.3f;
 
-    // The server refuses a CmdAvanzar that moves further than one step (with room for rounding).
-    static constexpr float kPasoMaximo = 1.001f;
+    // The server takes a CmdAvanzar only as the stored position plus one step toward -x, within this
+    // rounding on each axis, and no faster than a finger taps: 10 steps a second, after a burst of 10.
+    static constexpr float kHolguraPaso = 0.001f;
+    static constexpr float kPasosPorSegundo = 10.f;
+    static constexpr float kRafagaPasos = 10.f;
 
     // The position shared by the networked race; its hook places the player.
     engine::SyncVar<engine::Vector3> posicion{this, engine::Vector3{0, 0, 0}, &JugadorAutopista::SetPosicion};
@@ -47,6 +51,9 @@ public:
     engine::Ref<engine::SpriteRenderer> spr;
     // Already counted dead: a second report (another vehicle, the edge) in the same frame is ignored.
     bool muerto = false;
+    // On the server: the steps the owner may still take now, and when that was counted.
+    float pasosDisponibles = kRafagaPasos;
+    float momentoPasos = -1.f;
 
     JugadorAutopista();
     void Start() override;
@@ -62,6 +69,8 @@ public:
 
     // One lane toward -x.
     void Avanzar();
+    // One step counted as the player's (Single counts player 0's toward the level).
+    void Paso();
     void CambiarSprite();
     void UpdateDevice();
     void UpdateSingle();
@@ -72,9 +81,11 @@ public:
     static bool BajaHaciaAbajo(const engine::Transform& vehiculo);
 
 private:
-    // On the server: the owner's position after his step, applied only when it is finite and at most one
-    // step from the stored one.
-    bool CmdAvanzar(engine::NetReader& argumentos, int conexion);
+    // On the server: the owner's position after his step, applied only when it is the stored one plus one
+    // step and within the tapping rate; refused (with the reason) otherwise.
+    engine::CommandResult CmdAvanzar(engine::NetReader& argumentos, int conexion, std::string& rechazo);
+    // Takes one step of the owner's allowance; false when he has tapped faster than a finger can.
+    bool TomarPaso();
 };
 
 }  // namespace N011_Autopista

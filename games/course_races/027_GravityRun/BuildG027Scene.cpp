@@ -4,6 +4,7 @@
 
 #include "framework/controls/ControlBotones.h"
 #include "games/common/BGScroll.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/course_races/027_GravityRun/G027_GravityRun.h"
 #include "games/course_races/027_GravityRun/PiezasG027.h"
@@ -39,8 +40,9 @@ namespace {
 const Color kCielo = Color::FromBytes(22, 24, 58);
 // Beyond the band, where a runner falls off.
 const Color kVacio = Color::FromBytes(8, 8, 20);
-// The view shows the band with room above and below it for the seat buttons.
-constexpr float kTamanoVista = 8.5f;
+// The view shows the band with room above and below it for the seat buttons: the whole band, ceiling
+// and floor strips included, lies between the top and the bottom row of seats.
+constexpr float kTamanoVista = 12.f;
 constexpr Vector2 kTamanoCuerpo{0.7f, 0.8f};
 
 engine::ClipSynth::Samples SonidoSprint() {
@@ -65,15 +67,8 @@ std::shared_ptr<engine::AnimatorController> ControladorRobot() {
 void ConstruirRobot(GameObject& raiz, const std::shared_ptr<engine::AnimatorController>& controlador) {
     raiz.tag = PlayerGravity::kTag;
     raiz.layer = P::Capa(P::kCapaJugadores);
-    auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();
-    cuerpo->sprite = Sprite::RoundedRectangle(kTamanoCuerpo, 0.18f, Color::white());
-    cuerpo->sortingLayerName = P::kOrdenJugadores;
-
-    GameObject& cara = P::Hijo(raiz, "Cara", {0, 0.05f});
-    auto* emoji = cara.AddComponent<engine::SpriteRenderer>();
-    emoji->sprite = Sprite::Emoji("🤖", 0.62f);
-    emoji->sortingLayerName = P::kOrdenJugadores;
-    emoji->sortingOrder = 1;
+    Comun::Dibujo(raiz, Sprite::RoundedRectangle(kTamanoCuerpo, 0.18f, Color::white()), P::kOrdenJugadores);
+    Comun::Dibujo(P::Hijo(raiz, "Cara", {0, 0.05f}), Sprite::Emoji("🤖", 0.62f), P::kOrdenJugadores, 1);
 
     GameObject& estela = P::Hijo(raiz, "Estela", {-0.2f, 0});
     auto* trail = estela.AddComponent<engine::TrailRenderer>();
@@ -103,9 +98,7 @@ void ConstruirRobot(GameObject& raiz, const std::shared_ptr<engine::AnimatorCont
 void ConstruirFondo() {
     GameObject* fondo = GameObject::Create("Fondo");
     GameObject* cielo = GameObject::Create("Cielo", &fondo->transform());
-    auto* azul = cielo->AddComponent<engine::SpriteRenderer>();
-    azul->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {36, 10}, kCielo);
-    azul->sortingLayerName = P::kOrdenFondo;
+    Comun::Dibujo(*cielo, Sprite::Shape(engine::ShapeKind::Rectangle, {48, 10}, kCielo), P::kOrdenFondo);
     const Vector2 estrellas[] = {{-16, 1.5f}, {-12, 2.5f}, {-8, -1.5f}, {-3, 3.1f}, {1, -2.6f},
                                  {6, 1.2f}, {10, -0.5f}, {12.5f, 2.9f}, {15.5f, -2.2f}};
     for (Vector2 e : estrellas) P::Adorno(*cielo, "✨", 0.45f, e, P::kOrdenFondo, 1);
@@ -119,9 +112,7 @@ GameObject* ConstruirMarcas() {
     GameObject* columna = GameObject::Create("ContadorInicial");
     for (int k = 0; k < 6; ++k) {
         GameObject& marca = P::Hijo(*columna, "Marca" + std::to_string(k), {0, 1.2f * float(k) - 3.5f});
-        auto* punto = marca.AddComponent<engine::SpriteRenderer>();
-        punto->sprite = Sprite::Shape(engine::ShapeKind::Triangle, {0.5f, 0.5f}, Color::white());
-        punto->sortingLayerName = P::kOrdenMarcas;
+        Comun::Dibujo(marca, Sprite::Shape(engine::ShapeKind::Triangle, {0.5f, 0.5f}, Color::white()), P::kOrdenMarcas);
         marca.transform().SetLocalEulerAngles({0, 0, -90});
     }
     columna->SetActive(false);
@@ -200,8 +191,8 @@ void BuildG027Scene(engine::Scene& scene) {
 
     GameObject* tramos = GameObject::Create("Tramos");
     TramosG027::ConstruirInicio(*GameObject::Create("Tramo00", &tramos->transform()));
-    juego->tramosGO = tramos;
-    juego->listaTramos = TramosG027::Plantillas(scene);
+    juego->cadena.tramosGO = tramos;
+    juego->cadena.listaTramos = TramosG027::Plantillas(scene);
     juego->jugadoresGO = GameObject::Create("Jugadores");
     auto controlador = ControladorRobot();
     juego->prefabJugador =
@@ -209,6 +200,6 @@ void BuildG027Scene(engine::Scene& scene) {
     juego->contadorInicialGO = ConstruirMarcas();
 
     juego->controlBotones = base.botones;
-    juego->txtSegundero1 = ConstruirReloj(base.lienzo->transform());
+    juego->textosCuentaAtras[0] = ConstruirReloj(base.lienzo->transform());
     juego->panelContadorGO = ConstruirPanelContador(base.lienzo->transform());
 }

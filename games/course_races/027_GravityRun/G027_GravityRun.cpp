@@ -10,7 +10,6 @@
 #include "games/common/BordesVista.h"
 #include "games/common/EscribirPosiciones.h"
 #include "games/common/JuegoComun.h"
-#include "games/common/SingletonEscena.h"
 #include "games/course_races/027_GravityRun/PiezasG027.h"
 #include "games/course_races/027_GravityRun/PlayerGravity.h"
 #include "platform/anim/Animator.h"
@@ -23,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace N027_GravityRun {
@@ -33,144 +33,94 @@ void Mostrar(const engine::Ref<engine::GameObject>& go, bool mostrar) {
 }
 }  // namespace
 
-PlayerGravity* G027_GravityRun::Jugador(int numPlayer) const {
-    if (numPlayer < 0 || numPlayer >= int(arrayJugadores.size())) return nullptr;
-    return arrayJugadores[size_t(numPlayer)].Get();
+const Comun::FichaJuego& G027_GravityRun::Ficha() const {
+    static const Comun::FichaJuego ficha{
+        .id = kJuegoID,
+        // Single: the human and five bots; Device: the humans and the bots asked for, six runners at most.
+        .plazas = {.botsSingle = kMaxJugadores - 1, .plazasDevice = kMaxJugadores},
+        // The robot's look is its animation; its colour is its trail's.
+        .colorearJugador = false,
+        // Humans by how far they got (a dead one keeps the x where he died), the farthest first.
+        .forma = Comun::FormaPosiciones::CuentaMayorPrimero,
+        .puntuacionOculta = true,
+        .contarPuntuacionTorneo = true,
+        // Single only: survive the level's seconds.
+        .cuentaAtras = {.limite =
+                            [](const VariablesGlobales&) {
+                                const G027_GravityRun* juego = instance.Get();
+                                return juego && juego->EsSingle() ? TiempoNivel(juego->nivel()) : 0.f;
+                            },
+                        .ocultaEnSingle = -1},
+    };
+    return ficha;
 }
 
-engine::Camera* G027_GravityRun::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
+PlayerGravity* G027_GravityRun::Corredor(int numPlayer) const { return JugadorComo<PlayerGravity>(numPlayer); }
 
-void G027_GravityRun::Awake() {
-    if (!Comun::RegistrarInstancia(instance, this)) return;
-    capas_.emplace();
+void G027_GravityRun::AlDespertar() {
+    GuardarCapas();
     PiezasG027::ConfigurarCapas();
-    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
-    // Single: the human and five bots; Device: the humans and the bots asked for, six runners at most.
-    plazas = Comun::ResolverPlazas(globales, kJuegoID, {.botsSingle = kMaxJugadores - 1, .plazasDevice = kMaxJugadores});
-    jugadoresDevice = plazas.humanos;
-    jugadoresBot = plazas.bots;
-    jugadoresTotales = plazas.Total();
-    engine::Transform* padreReloj = txtSegundero1 ? txtSegundero1->transform().parent() : nullptr;
-    if (plazas.single) {
-        tiempoTotal = TiempoNivel(plazas.nivel);
-        if (txtSegundero1) txtSegundero1->text = std::to_string(int(tiempoTotal));
-    }
-    if (padreReloj) padreReloj->gameObject().SetActive(plazas.single);
     std::vector<int> aspectos(arrayAnimaciones.begin(), arrayAnimaciones.end());
     Utilidades::Shuffle<int>::ShuffleArray(aspectos);
     std::copy(aspectos.begin(), aspectos.end(), arrayAnimaciones.begin());
-    arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
     aSource = GetComponent<engine::AudioSource>();
-}
-
-void G027_GravityRun::OnDestroy() {
-    capas_.reset();
-    Comun::SoltarInstancia(instance, this);
-}
-
-void G027_GravityRun::CalcularBordesCamara() {
-    const Comun::BordesVista bordes = Comun::BordesVista::De(Camara());
-    bordeIzquierdoCamara = bordes.izquierdo;
-    bordeDerechoCamara = bordes.derecho;
-}
-
-Comun::CadenaTramos& G027_GravityRun::Cadena() {
-    // The chain works on the controller's own fields: the templates, the cap and the two edges.
-    cadena_.margenSpawn = 10;
-    cadena_.margenDestruir = 20;
-    if (cadena_.listaTramos != listaTramos) cadena_.listaTramos = listaTramos;
-    cadena_.tramoMaximo = tramoMaximo;
-    cadena_.tramosGO = tramosGO;
-    cadena_.bordeUltimo = bordeDerechoUltimo;
-    cadena_.bordePrimero = bordeDerechoPrimero;
-    return cadena_;
-}
-
-void G027_GravityRun::GuardarCadena() {
-    bordeDerechoUltimo = cadena_.bordeUltimo;
-    bordeDerechoPrimero = cadena_.bordePrimero;
-}
-
-void G027_GravityRun::ColocarTramo(engine::GameObject& go) {
-    Cadena().ColocarTramo(go);
-    GuardarCadena();
-}
-
-void G027_GravityRun::SpawnTramo() {
-    Cadena().SpawnTramo();
-    GuardarCadena();
-}
-
-void G027_GravityRun::DestruirTramo() {
-    Cadena().DestruirTramo();
-    GuardarCadena();
+    if (controlBotones) controlBotones->gameObject().SetActive(true);
+    cadena.margenSpawn = 10;
+    cadena.margenDestruir = 20;
 }
 
 float G027_GravityRun::MaxPosXPlayerActivos() const {
     if (!jugadoresGO) return -engine::Mathf::Infinity;
-    return Comun::CadenaTramos::MaxPosXPlayerActivos(*jugadoresGO, Comun::SentidoCadena::HaciaMasX);
+    return cadena.MaxPosXPlayerActivos(*jugadoresGO);
 }
 
-void G027_GravityRun::Start() {
-    VariablesGlobales& globales = Comun::StartJuego(this);
-    if (controlBotones) {
-        controlBotones->gameObject().SetActive(true);
-        controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
+void G027_GravityRun::PrepararJugador(int n, engine::GameObject& go) {
+    PlayerGravity* jugador = go.GetComponent<PlayerGravity>();
+    if (!jugador) {
+        engine::Log::Error("G027_GravityRun: the runner template has no PlayerGravity");
+        return;
     }
-    CalcularBordesCamara();
-    Cadena().Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
-    GuardarCadena();
+    jugador->numPlayer = n;
+    jugador->bot = !EsHumano(n);
+    jugador->AsignarColor();
+    // The runners start level and run at nearly one speed: a person's runner is drawn over the bots
+    // so he can find himself in the pack.
+    if (EsHumano(n))
+        for (engine::Renderer* dibujo : go.GetComponentsInChildren<engine::Renderer>(true)) dibujo->sortingOrder += kDelanteHumanos;
+}
 
-    CrearJugadores();
+void G027_GravityRun::AlEmpezar() {
+    const Comun::BordesVista bordes = Bordes();
+    // The first section's left edge on the view's left edge, however wide the view is.
+    if (engine::Transform* inicio = cadena.tramosGO ? cadena.tramosGO->transform().GetChild(0) : nullptr) {
+        const float desfase = bordes.izquierdo - Comun::CadenaTramos::GetMaxBounds(inicio->gameObject()).min().x;
+        inicio->SetPosition(inicio->position() + engine::Vector3(desfase, 0, 0));
+    }
+    cadena.Empezar(bordes.izquierdo, bordes.derecho);
     ColocarJugadores();
-
-    const int cantidad = int(listaTramos.size());
-    velocidadCamara = plazas.single ? VelocidadNivel(plazas.nivel) : kVelocidadInicial;
-    tramoMaximo = Comun::CadenaTramos::TramoMaximo(plazas.single, plazas.nivel, cantidad);
+    velocidadCamara = EsSingle() ? VelocidadNivel(nivel()) : kVelocidadInicial;
+    cadena.tramoMaximo = Comun::CadenaTramos::TramoMaximo(EsSingle(), nivel(), int(cadena.listaTramos.size()));
+    // The race waits for the three-second count.
+    jugando = false;
     StartCoroutine(CuentaAtras());
 }
 
-void G027_GravityRun::CrearJugadores() {
-    if (!prefabJugador || !jugadoresGO) {
-        engine::Log::Error("G027_GravityRun: no runner template or runners' parent");
-        return;
-    }
-    for (int n = 0; n < jugadoresTotales; ++n) {
-        engine::GameObject* go = engine::Instantiate(*prefabJugador, &jugadoresGO->transform());
-        PlayerGravity* jugador = go->GetComponent<PlayerGravity>();
-        if (!jugador) {
-            engine::Log::Error("G027_GravityRun: the runner template has no PlayerGravity");
-            engine::Destroy(go);
-            continue;
-        }
-        jugador->numPlayer = n;
-        jugador->bot = plazas.EsBot(n);
-        go->name = "Player" + std::to_string(n) + (jugador->bot ? "Bot" : "");
-        jugador->AsignarColor();
-        // The runners start level and run at nearly one speed: a person's runner is drawn over the bots
-        // so he can find himself in the pack.
-        if (!jugador->bot)
-            for (engine::Renderer* dibujo : go->GetComponentsInChildren<engine::Renderer>(true))
-                dibujo->sortingOrder += kDelanteHumanos;
-        arrayJugadores[size_t(n)] = jugador;
-    }
-}
-
 void G027_GravityRun::ColocarJugadores() {
-    std::vector<int> filas(static_cast<size_t>(jugadoresTotales));
+    std::vector<int> filas(static_cast<size_t>(Total()));
     std::iota(filas.begin(), filas.end(), 0);
     Utilidades::Shuffle<int>::ShuffleArray(filas);
     const VariablesGlobales& globales = Comun::Globales();
+    const float izquierdo = Bordes().izquierdo;
     engine::Transform* marcas = contadorInicialGO ? &contadorInicialGO->transform() : nullptr;
-    for (int n = 0; n < jugadoresTotales; ++n) {
+    for (int n = 0; n < Total(); ++n) {
         const int fila = filas[size_t(n)];
-        if (PlayerGravity* jugador = Jugador(n))
-            jugador->transform().SetPosition({bordeIzquierdoCamara + 2.f, 1.2f * float(fila) - 3.5f, 0});
+        if (engine::GameObject* jugador = Jugador(n))
+            jugador->transform().SetPosition({izquierdo + 2.f, 1.2f * float(fila) - 3.5f, 0});
         if (engine::Transform* marca = marcas ? marcas->GetChild(fila) : nullptr)
             if (auto* spr = marca->gameObject().GetComponent<engine::SpriteRenderer>())
                 spr->color = globales.ColorJugador(n);
     }
-    if (marcas) marcas->SetPosition({bordeIzquierdoCamara + 2.6f, 0, 0});
+    if (marcas) marcas->SetPosition({izquierdo + 2.6f, 0, 0});
 }
 
 engine::Routine G027_GravityRun::CuentaAtras() {
@@ -178,7 +128,7 @@ engine::Routine G027_GravityRun::CuentaAtras() {
     Mostrar(panelContadorGO, true);
     if (contadorInicialGO)
         for (int k = 0; k < contadorInicialGO->transform().childCount(); ++k)
-            contadorInicialGO->transform().GetChild(k)->gameObject().SetActive(k < jugadoresTotales);
+            contadorInicialGO->transform().GetChild(k)->gameObject().SetActive(k < Total());
     engine::Text* texto = nullptr;
     if (panelContadorGO)
         if (engine::Transform* hijo = panelContadorGO->transform().GetChild(0))
@@ -200,27 +150,23 @@ engine::Routine G027_GravityRun::AumentoVelocidad() {
     }
 }
 
-int G027_GravityRun::SegundosRestantes() const { return int(std::ceil(tiempoTotal - temporizador)); }
+int G027_GravityRun::SegundosRestantes() const { return int(std::ceil(tiempoLimite - tiempoTranscurrido)); }
 
-void G027_GravityRun::Update() {
-    if (!jugando) return;
-    if (plazas.single) {
-        temporizador += engine::Time::deltaTime();
-        const int restantes = SegundosRestantes();
-        if (txtSegundero1) txtSegundero1->text = std::to_string(std::max(restantes, 0));
-        if (restantes <= 0) {
-            Single_FinJuego(false);
-            return;
-        }
-    }
-    Cadena().Actualizar(bordeIzquierdoCamara, bordeDerechoCamara);
-    GuardarCadena();
+void G027_GravityRun::ActualizarJuego() {
+    const Comun::BordesVista bordes = Bordes();
+    cadena.Actualizar(bordes.izquierdo, bordes.derecho);
+}
+
+void G027_GravityRun::FinTiempo() {
+    // The level survived; the view's speed-up stops with it.
+    StopAllCoroutines();
+    FinSingle(false);
 }
 
 void G027_GravityRun::FixedUpdate() {
     if (!jugando) return;
-    for (int n = 0; n < int(arrayJugadores.size()); ++n) {
-        PlayerGravity* jugador = Jugador(n);
+    for (int n = 0; n < Total(); ++n) {
+        PlayerGravity* jugador = Corredor(n);
         if (jugador && jugador->gameObject().activeSelf()) jugador->MoverJugador();
     }
     engine::Camera* camara = Camara();
@@ -232,61 +178,46 @@ void G027_GravityRun::FixedUpdate() {
     const float lider = MaxPosXPlayerActivos();
     if (lider > p.x) p.x = lider;
     t.SetPosition(p);
-    CalcularBordesCamara();
 }
 
 void G027_GravityRun::JugadorMuerto(PlayerGravity& player) {
     // A runner already out is not counted a second time.
     if (!jugando || !player.gameObject().activeSelf()) return;
     player.gameObject().SetActive(false);
-    if (controlBotones) controlBotones->DesactivarBoton(player.numPlayer);
-    const bool humano = EsHumano(player.numPlayer);
-    if (plazas.single) {
-        if (player.numPlayer == 0) Single_FinJuego(true);
-        return;
-    }
-    if (humano) muertosDispositivo++;
-    if (muertosDispositivo >= jugadoresDevice - 1) FinJuego();
+    Eliminar(player.numPlayer);
+    // A Single end stops the view's speed-up.
+    if (EsSingle() && !jugando) StopAllCoroutines();
 }
 
-void G027_GravityRun::Single_FinJuego(bool muerto) {
-    if (!jugando) return;
-    StopAllCoroutines();
-    jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+bool G027_GravityRun::DebeTerminar() const {
+    // The race is over once at most one person (handed seats included) is still running.
+    return int(eliminados_.size()) >= plazas().humanos - 1;
 }
 
-void G027_GravityRun::FinJuego() {
-    if (!jugando) return;
-    jugando = false;
+std::optional<bool> G027_GravityRun::ResultadoSingle(int eliminado) const {
+    // Only runner 0's death decides a Single level; the clock decides the rest.
+    if (eliminado == 0) return true;
+    return std::nullopt;
+}
+
+void G027_GravityRun::EscribirPosicionesFin() {
     engine::Log::Message("Fin Juego Device");
-    OrdenarJugadores();
+    for (int n : Humanos())
+        if (const engine::GameObject* go = Jugador(n)) FijarPuntos(n, go->transform().position().x);
+    JuegoBase::EscribirPosicionesFin();
 }
 
-void G027_GravityRun::OrdenarJugadores() {
-    // Humans only, by how far they got (a dead one keeps the x where he died), the farthest first.
-    std::vector<Comun::Puntuacion> distancias;
-    for (int n = 0; n < jugadoresDevice; ++n)
-        if (const PlayerGravity* jugador = Jugador(n)) distancias.push_back({n, jugador->transform().position().x});
-    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, distancias,
-                              {.voltear = true, .puntuacionOculta = true, .contarPuntuacionTorneo = true});
-    fin_.Device();
-}
-
-void G027_GravityRun::ContinuarJuego() {
-    numRewarded++;
-    fin_.Reanudar();
+void G027_GravityRun::AlContinuar() {
     StartCoroutine(AumentoVelocidad());
-    if (PlayerGravity* jugador = Jugador(0)) {
-        const engine::Camera* camara = Camara();
-        const float centro = camara ? camara->transform().position().x : bordeIzquierdoCamara;
-        jugador->transform().SetPosition({centro, 0, 0});
-        if (controlBotones) controlBotones->ActivarBoton(0);
-        jugador->gameObject().SetActive(true);
-        if (auto* anim = jugador->GetComponent<engine::Animator>())
-            anim->Play(PlayerGravity::NombreAspecto(arrayAnimaciones[0]));
-    }
-    jugando = true;
+    PlayerGravity* jugador = Corredor(0);
+    if (!jugador) return;
+    const engine::Camera* camara = Camara();
+    const float centro = camara ? camara->transform().position().x : Bordes().izquierdo;
+    jugador->transform().SetPosition({centro, 0, 0});
+    // His trail starts afresh where he comes back instead of streaking from where he fell.
+    for (engine::TrailRenderer* estela : jugador->GetComponentsInChildren<engine::TrailRenderer>(true)) estela->Clear();
+    jugador->gameObject().SetActive(true);
+    if (auto* anim = jugador->GetComponent<engine::Animator>()) anim->Play(PlayerGravity::NombreAspecto(arrayAnimaciones[0]));
 }
 
 }  // namespace N027_GravityRun

@@ -6,31 +6,22 @@
 #include <optional>
 #include <vector>
 
-#include "framework/catalog/IJuegos.h"
 #include "games/common/CadenaTramos.h"
-#include "games/common/FinJuego.h"
-#include "games/common/GuardaCapas.h"
-#include "games/common/Plazas.h"
-#include "platform/core/Bounds.h"
-#include "platform/core/Component.h"
+#include "games/common/JuegoBase.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 
-class ControlBotones;
-
 namespace engine {
 class AudioSource;
-class Camera;
-class Text;
 }  // namespace engine
 
 namespace N027_GravityRun {
 
 class PlayerGravity;
 
-class G027_GravityRun : public engine::Component, public IJuegos {
+class G027_GravityRun : public Comun::Juego<G027_GravityRun> {
 public:
     static constexpr int kJuegoID = 27;
     static constexpr int kMaxJugadores = 6;
@@ -42,81 +33,47 @@ public:
 
     static inline engine::Ref<G027_GravityRun> instance;
 
-    int jugadoresTotales = kMaxJugadores;
-    int jugadoresDevice = 1;
-    int jugadoresBot = kMaxJugadores - 1;
-    engine::TemplateRef prefabJugador;
-    engine::Ref<engine::GameObject> jugadoresGO;
-    engine::Ref<ControlBotones> controlBotones;
+    const Comun::FichaJuego& Ficha() const override;
+
     float velocidadCamara = kVelocidadInicial;
-    bool jugando = false;
-    std::vector<engine::TemplateRef> listaTramos;
-    int tramoMaximo = 1;
+    // The track, laid toward +x from its first section (child 0 of its tramosGO).
+    Comun::CadenaTramos cadena;
     std::array<int, kMaxJugadores> arrayAnimaciones{0, 1, 2, 3, 4, 5};
-    std::vector<engine::Ref<PlayerGravity>> arrayJugadores;
-    int muertosDispositivo = 0;
-    float temporizador = 0;
-    float tiempoTotal = 0;
-    engine::Ref<engine::Text> txtSegundero1;
     engine::Ref<engine::GameObject> contadorInicialGO;
     engine::Ref<engine::GameObject> panelContadorGO;
     engine::Ref<engine::AudioSource> aSource;
-    int numRewarded = 0;
-    float bordeIzquierdoCamara = 0;
-    float bordeDerechoCamara = 0;
-    engine::Ref<engine::GameObject> tramosGO;
-    float bordeDerechoPrimero = 0;
-    float bordeDerechoUltimo = 0;
-    engine::Ref<engine::Camera> cameraMain;
-
-    // Who plays: Single or not, humans, bots and the level (the bots' speed reads them).
-    Comun::Plazas plazas;
 
     // Seconds to survive at a Single level; the view's starting speed at a Single level.
     static float TiempoNivel(int nivel) { return 25.f + 5.f * float(nivel); }
     static float VelocidadNivel(int nivel) { return kVelocidadInicial + 0.1f * float(nivel - 1); }
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
     void JugadorMuerto(PlayerGravity& player);
-    void ContinuarJuego() override;
 
-    void CrearJugadores();
     void ColocarJugadores();
-    void Single_FinJuego(bool muerto);
-    void FinJuego();
-    void OrdenarJugadores();
-
-    // The track chain.
-    static engine::Bounds GetMaxBounds(const engine::GameObject& g) { return Comun::CadenaTramos::GetMaxBounds(g); }
-    void ColocarTramo(engine::GameObject& go);
-    void SpawnTramo();
-    void DestruirTramo();
     float MaxPosXPlayerActivos() const;
 
-    PlayerGravity* Jugador(int numPlayer) const;
-    bool EsHumano(int numPlayer) const { return plazas.EsHumano(numPlayer); }
-    bool single() const { return plazas.single; }
-    int nivel() const { return plazas.nivel; }
+    PlayerGravity* Corredor(int numPlayer) const;
+    bool single() const { return EsSingle(); }
+    int nivel() const { return plazas().nivel; }
     // Whole seconds left to survive, rounded up.
     int SegundosRestantes() const;
+
+protected:
+    void AlDespertar() override;
+    void PrepararJugador(int n, engine::GameObject& go) override;
+    void AlEmpezar() override;
+    void ActualizarJuego() override;
+    void FinTiempo() override;
+    bool DebeTerminar() const override;
+    std::optional<bool> ResultadoSingle(int eliminado) const override;
+    void EscribirPosicionesFin() override;
+    void AlContinuar() override;
 
 private:
     engine::Routine CuentaAtras();
     engine::Routine AumentoVelocidad();
-    void CalcularBordesCamara();
-    engine::Camera* Camara() const;
-    // The shared chain steps, loaded with the controller's fields; GuardarCadena writes the edges back.
-    Comun::CadenaTramos& Cadena();
-    void GuardarCadena();
-    Comun::CadenaTramos cadena_;
-    Comun::FinJuego fin_;
-    // The collision matrix as it was before the race set its own.
-    std::optional<Comun::GuardaCapas> capas_;
 };
 
 }  // namespace N027_GravityRun

@@ -1,5 +1,6 @@
 #include "games/course_races/027_GravityRun/PiezasG027.h"
 
+#include "games/common/PiezasEscena.h"
 #include "games/course_races/027_GravityRun/PlayerGravity.h"
 #include "games/course_races/027_GravityRun/Portal.h"
 #include "games/course_races/027_GravityRun/Sprint.h"
@@ -34,18 +35,14 @@ Color PiezasG027::ColorPista() { return Color::FromBytes(64, 214, 196); }
 Color PiezasG027::ColorPeligro() { return Color::FromBytes(238, 82, 83); }
 
 GameObject& PiezasG027::Hijo(GameObject& padre, const std::string& nombre, Vector2 posicion) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({posicion.x, posicion.y, 0});
-    return *go;
+    return Comun::Hijo(padre, nombre, posicion);
 }
 
 GameObject& PiezasG027::Bloque(GameObject& padre, const std::string& nombre, Vector2 centro, Vector2 tamano,
                                 Color color) {
     GameObject& go = Hijo(padre, nombre, centro);
     go.layer = Capa(kCapaPista);
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::RoundedRectangle(tamano, 0.12f, color);
-    dibujo->sortingLayerName = kOrdenObstaculos;
+    Comun::Dibujo(go, Sprite::RoundedRectangle(tamano, 0.12f, color), kOrdenObstaculos);
     go.AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
     return go;
 }
@@ -56,25 +53,19 @@ GameObject& PiezasG027::Banda(GameObject& padre, float x0, float x1, bool techo)
     go.layer = Capa(kCapaPista);
     go.tag = PlayerGravity::kTagTierra;
     const Vector2 tamano{x1 - x0, kGrosorBanda};
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::RoundedRectangle(tamano, 0.05f, ColorPista());
-    dibujo->sortingLayerName = kOrdenPista;
+    Comun::Dibujo(go, Sprite::RoundedRectangle(tamano, 0.05f, ColorPista()), kOrdenPista);
     go.AddComponent<engine::BoxCollider2D>()->SetSize(tamano);
     // A darker lip along the running edge, so the edge reads against the sky.
     GameObject& borde = Hijo(go, "Borde", {0, (techo ? -1.f : 1.f) * (kGrosorBanda * 0.5f - 0.08f)});
-    auto* linea = borde.AddComponent<engine::SpriteRenderer>();
-    linea->sprite = Sprite::Shape(engine::ShapeKind::Rectangle, {tamano.x - 0.1f, 0.16f}, Color::FromBytes(20, 120, 120));
-    linea->sortingLayerName = kOrdenPista;
-    linea->sortingOrder = 1;
+    Comun::Dibujo(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {tamano.x - 0.1f, 0.16f}, Color::FromBytes(20, 120, 120)),
+                  kOrdenPista, 1);
     return go;
 }
 
 GameObject& PiezasG027::Pad(GameObject& padre, Vector2 posicion) {
     GameObject& go = Hijo(padre, "Sprint", posicion);
     go.layer = Capa(kCapaDisparadores);
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::RoundedRectangle({0.9f, 0.9f}, 0.3f, Color::FromBytes(255, 214, 10, 200));
-    dibujo->sortingLayerName = kOrdenPads;
+    Comun::Dibujo(go, Sprite::RoundedRectangle({0.9f, 0.9f}, 0.3f, Color::FromBytes(255, 214, 10, 200)), kOrdenPads);
     auto* caja = go.AddComponent<engine::BoxCollider2D>();
     caja->SetSize({0.9f, 0.9f});
     caja->SetIsTrigger(true);
@@ -86,9 +77,7 @@ GameObject& PiezasG027::Pad(GameObject& padre, Vector2 posicion) {
 GameObject& PiezasG027::PortalEn(GameObject& padre, Vector2 posicion) {
     GameObject& go = Hijo(padre, "Portal", posicion);
     go.layer = Capa(kCapaDisparadores);
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Shape(engine::ShapeKind::Circle, {1.3f, 1.3f}, Color::FromBytes(170, 90, 255, 170));
-    dibujo->sortingLayerName = kOrdenPads;
+    Comun::Dibujo(go, Sprite::Shape(engine::ShapeKind::Circle, {1.3f, 1.3f}, Color::FromBytes(170, 90, 255, 170)), kOrdenPads);
     // A narrow mouth: a body sent out half a unit to the right is already clear of it.
     auto* caja = go.AddComponent<engine::BoxCollider2D>();
     caja->SetSize({0.2f, 1.0f});
@@ -100,11 +89,7 @@ GameObject& PiezasG027::PortalEn(GameObject& padre, Vector2 posicion) {
 
 void PiezasG027::Adorno(GameObject& padre, const std::string& emoji, float tamano, Vector2 posicion, const char* orden,
                         int orderInLayer) {
-    GameObject& go = Hijo(padre, "Adorno", posicion);
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Emoji(emoji, tamano);
-    dibujo->sortingLayerName = orden;
-    dibujo->sortingOrder = orderInLayer;
+    Comun::Dibujo(Hijo(padre, "Adorno", posicion), Sprite::Emoji(emoji, tamano), orden, orderInLayer);
 }
 
 }  // namespace N027_GravityRun

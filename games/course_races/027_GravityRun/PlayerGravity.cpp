@@ -54,6 +54,11 @@ void PlayerGravity::AsignarColor() {
     trail->endColor = color;
 }
 
+bool PlayerGravity::DirigidoPorBot() const {
+    const G027_GravityRun* juego = Juego();
+    return bot || (juego && juego->EsBot(numPlayer));
+}
+
 float PlayerGravity::SignoOrientacion() const { return transform().up().y >= 0.f ? 1.f : -1.f; }
 
 void PlayerGravity::Update() {
@@ -68,7 +73,7 @@ void PlayerGravity::CalcularVelocidad() {
     const G027_GravityRun* juego = Juego();
     if (!juego) return;
     float factor = 1.1f;
-    if (bot) factor = juego->single() ? 1.05f + 0.0018f * float(juego->nivel() - 1) : 1.05f;
+    if (DirigidoPorBot()) factor = juego->single() ? 1.05f + 0.0018f * float(juego->nivel() - 1) : 1.05f;
     velocidad = juego->velocidadCamara * factor;
 }
 
@@ -89,8 +94,7 @@ void PlayerGravity::ComprobarSuelo() {
 
 void PlayerGravity::LeerBoton() {
     const G027_GravityRun* juego = Juego();
-    const ControlBotones* botones = juego ? juego->controlBotones.Get() : nullptr;
-    if (botones && botones->Pulsado(numPlayer)) {
+    if (juego && juego->Pulsado(numPlayer)) {
         if (pulsado) return;
         // A press is used up even when the runner is in the air.
         if (tocandoTierraBoxCast) CambiarGravedad();
@@ -103,7 +107,7 @@ void PlayerGravity::LeerBoton() {
 void PlayerGravity::MoverJugador() {
     G027_GravityRun* juego = Juego();
     if (!juego) return;
-    if (bot) IABot();
+    if (DirigidoPorBot()) IABot();
     const float paso = engine::Time::deltaTime();
     const float avance = (enSprint ? 1.5f : 1.f) * velocidad * paso;
     engine::Transform& t = transform();
@@ -111,7 +115,7 @@ void PlayerGravity::MoverJugador() {
     if (enSprint && engine::Time::time() > timerSprint) enSprint = false;
     const Vector3 p = t.position();
     if (std::fabs(p.y) > 5.f) juego->JugadorMuerto(*this);
-    else if (!bot && p.x + 3.f < juego->bordeIzquierdoCamara) juego->JugadorMuerto(*this);
+    else if (!bot && p.x + 3.f < juego->Bordes().izquierdo) juego->JugadorMuerto(*this);
 }
 
 void PlayerGravity::CambiarGravedad() {

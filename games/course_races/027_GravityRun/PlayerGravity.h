@@ -25,6 +25,7 @@ public:
     static constexpr const char* kCapaSoporte = "miLayer1";
 
     int numPlayer = 0;
+    // A bot's seat (never a person's, even one handed to the bot).
     bool bot = false;
     float velocidad = 0;
     engine::Ref<engine::Rigidbody2D> rb;
@@ -61,6 +62,8 @@ public:
 
     // +1 while the floor is below, -1 once turned over.
     float SignoOrientacion() const;
+    // Steered by the bot code: a bot, or a person's seat handed to the bot (its pace, its flips).
+    bool DirigidoPorBot() const;
     // The ground check of this frame (also run on its own by tests).
     void ComprobarSuelo();
     // A bot's look-ahead: flips, when grounded, ahead of a gap or an obstacle.

@@ -17,7 +17,7 @@ void BalaJugador::Awake() { spr = GetComponent<engine::SpriteRenderer>(); }
 void BalaJugador::AsignarBalaJugador(int numJugador) {
     numPlayer = numJugador;
     const G032_Comandos* juego = G032_Comandos::instance.Get();
-    const PlayerComandos* soldado = juego ? juego->Jugador(numJugador) : nullptr;
+    const PlayerComandos* soldado = juego ? juego->Soldado(numJugador) : nullptr;
     if (soldado) {
         engine::Transform* canon = soldado->transform().GetChild(0);
         transform().SetPosition(canon ? canon->position() : soldado->transform().position());
@@ -32,7 +32,8 @@ void BalaJugador::Update() {
     transform().Translate({velocidadBala * engine::Time::deltaTime(), 0, 0}, engine::Space::Self);
     const engine::Vector3 p = transform().position();
     // Past either side edge: a bullet fired back toward +x goes back to the pool too.
-    if (p.x < juego->bordeIzquierdoCamara - kMargenX || p.x > juego->bordeDerechoCamara + kMargenX || p.y > kLimiteY ||
+    const Comun::BordesVista bordes = juego->Bordes();
+    if (p.x < bordes.izquierdo - kMargenX || p.x > bordes.derecho + kMargenX || p.y > kLimiteY ||
         p.y < -kLimiteY)
         gameObject().SetActive(false);
 }

@@ -72,15 +72,8 @@ std::vector<Comun::Sonido> Sonidos() {
     return sonidos;
 }
 
+using Comun::Dibujo;
 using Comun::Hijo;
-
-engine::SpriteRenderer& Dibujo(GameObject& go, Sprite sprite, const char* orden, int encima = 0) {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = std::move(sprite);
-    dibujo->sortingLayerName = orden;
-    dibujo->sortingOrder = encima;
-    return *dibujo;
-}
 
 // A life bar above its owner: a thin white strip that the bar stretches and colours.
 Comun::BarraVida& Barra(GameObject& duenio, float alto) {
@@ -157,12 +150,13 @@ void ConstruirBala(GameObject& raiz) {
     raiz.AddComponent<BalaJugador>();
 }
 
-// The seconds left, top centre; its parent is the countdown panel.
+// The seconds left in the top right corner, behind the soldiers and clear of the lanes they walk and
+// the zombies come in by; its parent is the countdown panel.
 engine::Text* ConstruirReloj(engine::Transform& lienzo) {
     engine::RectTransform* panel = engine::RectTransform::Create("PanelSegundero", &lienzo);
-    panel->anchorMin = panel->anchorMax = {0.5f, 1};
-    panel->pivot = {0.5f, 1};
-    panel->anchoredPosition = {0, -20};
+    panel->anchorMin = panel->anchorMax = {1, 1};
+    panel->pivot = {1, 1};
+    panel->anchoredPosition = {-20, -20};
     panel->sizeDelta = {300, 100};
     auto* fondo = panel->gameObject().AddComponent<engine::Image>();
     fondo->sprite = Sprite::RoundedRectangle({1, 1}, 0.3f, Color(0, 0, 0, 0.55f));
@@ -228,8 +222,8 @@ void BuildG032Scene(engine::Scene& scene) {
     const engine::TemplateRef coche = TramosG032::PlantillaCoche(scene);
     GameObject* tramos = GameObject::Create("Tramos");
     TramosG032::ConstruirInicio(*GameObject::Create("Tramo00", &tramos->transform()), coche);
-    juego->tramosGO = tramos;
-    juego->listaTramos = TramosG032::Plantillas(scene, coche);
+    juego->cadena.tramosGO = tramos;
+    juego->cadena.listaTramos = TramosG032::Plantillas(scene, coche);
 
     juego->jugadoresGO = GameObject::Create("Jugadores");
     juego->enemigosGO = GameObject::Create("Enemigos");
@@ -238,10 +232,6 @@ void BuildG032Scene(engine::Scene& scene) {
     juego->prefabEnemigo = scene.AddTemplate("Enemigo", [pieles](GameObject& raiz) {
         ConstruirZombie(raiz, TipoEnemigo::zombie, pieles);
     });
-    auto pielesLanzador = ControladorZombie(0.78f);
-    juego->prefabLanzador = scene.AddTemplate("EnemigoLanzador", [pielesLanzador](GameObject& raiz) {
-        ConstruirZombie(raiz, TipoEnemigo::lanzador, pielesLanzador);
-    });
 
     GameObject* pool = GameObject::Create("PoolBalasJugador");
     auto* balas = pool->AddComponent<Comun::PoolDinamico>();
@@ -249,5 +239,5 @@ void BuildG032Scene(engine::Scene& scene) {
     balas->sizePool = kBalasIniciales;
     juego->poolBalasJugador = balas;
 
-    juego->txtSegundero1 = ConstruirReloj(base.lienzo->transform());
+    juego->textosCuentaAtras[0] = ConstruirReloj(base.lienzo->transform());
 }

@@ -68,7 +68,7 @@ void Enemigo::FixedUpdate() {
     if (!juego || !juego->jugando || muerto_) return;
     const float dt = engine::Time::deltaTime();
     engine::Transform& t = transform();
-    if (t.position().x > juego->bordeIzquierdoCamara - kAlcanceVista) {
+    if (t.position().x > juego->Bordes().izquierdo - kAlcanceVista) {
         if (const engine::GameObject* objetivo = Objetivo()) {
             const engine::Vector2 d = objetivo->transform().position2D() - t.position2D();
             const engine::Quaternion deseada =
@@ -82,7 +82,7 @@ void Enemigo::FixedUpdate() {
         }
     }
     const float x = rb ? rb->position().x : t.position().x;
-    if (x > juego->bordeDerechoCamara + kMargenDetras) {
+    if (x > juego->Bordes().derecho + kMargenDetras) {
         muerto_ = true;
         engine::Destroy(&gameObject());
     }

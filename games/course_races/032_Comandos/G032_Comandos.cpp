@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <string>
 
-#include "framework/catalog/MenuFinJuego.h"
 #include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
 #include "games/common/BarraVida.h"
-#include "games/common/BordesVista.h"
-#include "games/common/EscribirPosiciones.h"
-#include "games/common/JuegoComun.h"
-#include "games/common/SingletonEscena.h"
 #include "games/course_races/032_Comandos/CapasG032.h"
 #include "games/course_races/032_Comandos/PlayerComandos.h"
 #include "platform/audio/AudioSource.h"
@@ -23,16 +17,30 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
 
 namespace N032_Comandos {
 
-PlayerComandos* G032_Comandos::Jugador(int numPlayer) const {
-    if (numPlayer < 0 || numPlayer >= int(arrayJugadores.size())) return nullptr;
-    return arrayJugadores[size_t(numPlayer)].Get();
+const Comun::FichaJuego& G032_Comandos::Ficha() const {
+    static const Comun::FichaJuego ficha{
+        .id = kJuegoID,
+        .plazas = {.botsSingle = kMaxJugadores - 1, .plazasDevice = kMaxJugadores},
+        // The soldier paints his own body in his colour.
+        .colorearJugador = false,
+        // The least x, the furthest along the street, first.
+        .forma = Comun::FormaPosiciones::CuentaMenorPrimero,
+        .puntuacionOculta = true,
+        .contarPuntuacionTorneo = true,
+        // Single only: survive the level's seconds.
+        .cuentaAtras = {.limite =
+                            [](const VariablesGlobales&) {
+                                const G032_Comandos* juego = instance.Get();
+                                return juego && juego->EsSingle() ? TiempoNivel(juego->plazas().nivel) : 0.f;
+                            },
+                        .ocultaEnSingle = -1},
+    };
+    return ficha;
 }
-
-engine::Camera* G032_Comandos::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
 
 std::vector<float> G032_Comandos::Filas(int soldados) {
     static constexpr float kFilas[kMaxJugadores] = {0.f, 1.2f, -1.2f, 2.4f, -2.4f, 3.6f};
@@ -44,145 +52,76 @@ std::vector<float> G032_Comandos::Filas(int soldados) {
     return filas;
 }
 
-void G032_Comandos::Awake() {
-    if (!Comun::RegistrarInstancia(instance, this)) return;
-    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
-    plazas_ = Comun::ResolverPlazas(globales, kJuegoID, {.botsSingle = kMaxJugadores - 1, .plazasDevice = kMaxJugadores});
-    capas_.emplace();
+PlayerComandos* G032_Comandos::Soldado(int numPlayer) const { return JugadorComo<PlayerComandos>(numPlayer); }
+
+void G032_Comandos::AlDespertar() {
+    GuardarCapas();
     CapasG032::Configurar();
-    jugadoresDevice = plazas_.humanos;
-    jugadoresBot = plazas_.bots;
-    jugadoresTotales = plazas_.Total();
-    engine::Transform* panel = txtSegundero1 ? txtSegundero1->transform().parent() : nullptr;
-    if (plazas_.single) {
-        tiempoTotal = TiempoNivel(plazas_.nivel);
-        MostrarSegundos(int(tiempoTotal));
-    }
-    if (panel) panel->gameObject().SetActive(plazas_.single);
-    arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
-    puntuaciones.assign(size_t(jugadoresTotales), 0);
-    CalcularBordesCamara();
-}
-
-void G032_Comandos::OnDestroy() {
-    capas_.reset();
-    Comun::SoltarInstancia(instance, this);
-}
-
-void G032_Comandos::MostrarSegundos(int segundos) {
-    if (txtSegundero1) txtSegundero1->text = std::to_string(std::max(segundos, 0));
-}
-
-void G032_Comandos::CalcularBordesCamara() {
-    const Comun::BordesVista bordes = Comun::BordesVista::De(Camara());
-    bordeIzquierdoCamara = bordes.izquierdo;
-    bordeDerechoCamara = bordes.derecho;
-}
-
-Comun::CadenaTramos G032_Comandos::Cadena() const {
-    Comun::CadenaTramos cadena;
+    puntuaciones.assign(size_t(Total()), 0);
+    if (controlBotones) controlBotones->gameObject().SetActive(true);
     cadena.sentido = Comun::SentidoCadena::HaciaMenosX;
     cadena.margenSpawn = kMargenSpawn;
     cadena.margenDestruir = kMargenDestruir;
-    cadena.listaTramos = listaTramos;
-    cadena.tramoMaximo = tramoMaximo;
-    cadena.tramosGO = tramosGO;
-    cadena.bordeUltimo = bordeIzquierdoUltimo;
-    cadena.bordePrimero = bordeIzquierdoPrimero;
-    return cadena;
 }
 
-void G032_Comandos::GuardarCadena(const Comun::CadenaTramos& cadena) {
-    bordeIzquierdoUltimo = cadena.bordeUltimo;
-    bordeIzquierdoPrimero = cadena.bordePrimero;
-}
-
-void G032_Comandos::SpawnTramo() {
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.SpawnTramo();
-    GuardarCadena(cadena);
-}
-
-void G032_Comandos::DestruirTramo() {
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.DestruirTramo();
-    GuardarCadena(cadena);
+void G032_Comandos::PrepararJugador(int n, engine::GameObject& go) {
+    PlayerComandos* soldado = go.GetComponent<PlayerComandos>();
+    if (!soldado) {
+        engine::Log::Error("G032_Comandos: the soldier template has no PlayerComandos");
+        return;
+    }
+    soldado->numPlayer = n;
+    soldado->AsignarColor();
 }
 
 float G032_Comandos::MinPosXPlayerActivos() const {
     if (!jugadoresGO) return engine::Mathf::Infinity;
-    return Comun::CadenaTramos::MaxPosXPlayerActivos(*jugadoresGO, Comun::SentidoCadena::HaciaMenosX);
+    return cadena.MaxPosXPlayerActivos(*jugadoresGO);
 }
 
-void G032_Comandos::Start() {
-    VariablesGlobales& globales = Comun::StartJuego(this);
-    if (controlBotones) {
-        controlBotones->gameObject().SetActive(true);
-        controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
-    }
-    CrearJugadores();
+void G032_Comandos::AlEmpezar() {
     ColocarJugadores();
     // The starting section stays where the scene put it; the street grows from its left edge.
-    engine::Transform* inicio = tramosGO ? tramosGO->transform().GetChild(0) : nullptr;
-    bordeIzquierdoPrimero = bordeIzquierdoUltimo = inicio ? GetMaxBounds(inicio->gameObject()).min().x : bordeIzquierdoCamara;
-    const int cantidad = int(listaTramos.size());
-    tramoMaximo = Comun::CadenaTramos::TramoMaximo(plazas_.single, plazas_.nivel, cantidad, 3);
-    nivelDificultad = plazas_.single ? 2 * plazas_.nivel : 1;
+    engine::Transform* inicio = cadena.tramosGO ? cadena.tramosGO->transform().GetChild(0) : nullptr;
+    cadena.bordePrimero = cadena.bordeUltimo =
+        inicio ? Comun::CadenaTramos::GetMaxBounds(inicio->gameObject()).min().x : Bordes().izquierdo;
+    cadena.tramoMaximo = Comun::CadenaTramos::TramoMaximo(EsSingle(), plazas().nivel, int(cadena.listaTramos.size()), 3);
+    nivelDificultad = EsSingle() ? 2 * plazas().nivel : 1;
     velocidadCamara = kVelocidadCamara;
     temporizadorNivel = engine::Time::time() + frecuenciaAumentoNivel;
     StartCoroutine(SonidosZombies());
-    jugando = true;
+    if (EsSingle()) ApartarAsientoSingle();
 }
 
-void G032_Comandos::CrearJugadores() {
-    if (!prefabJugador || !jugadoresGO) {
-        engine::Log::Error("G032_Comandos: no soldier template or soldiers' parent");
-        return;
-    }
-    for (int i = 0; i < jugadoresTotales; ++i) {
-        engine::GameObject* go = engine::Instantiate(*prefabJugador, &jugadoresGO->transform());
-        PlayerComandos* jugador = go->GetComponent<PlayerComandos>();
-        if (!jugador) {
-            engine::Log::Error("G032_Comandos: the soldier template has no PlayerComandos");
-            engine::Destroy(go);
-            continue;
-        }
-        jugador->numPlayer = i;
-        jugador->bot = plazas_.EsBot(i);
-        go->name = "Player" + std::to_string(i) + (jugador->bot ? "Bot" : "");
-        jugador->AsignarColor();
-        arrayJugadores[size_t(i)] = jugador;
-    }
+void G032_Comandos::ApartarAsientoSingle() {
+    // Zombies come in from the left: the one seat goes to the right-hand corner of its edge, over
+    // street the soldiers have already walked.
+    const int asiento = controlBotones ? controlBotones->PosicionBoton(0) : -1;
+    engine::Transform* slot = asiento >= 0 ? controlBotones->transform().GetChild(asiento) : nullptr;
+    auto* rect = slot ? slot->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || rect->anchorMin.x != 0.f) return;
+    rect->anchorMin.x = rect->anchorMax.x = 1.f;
+    rect->anchoredPosition.x = -rect->anchoredPosition.x;
 }
 
 void G032_Comandos::ColocarJugadores() {
-    const std::vector<float> filas = Filas(jugadoresTotales);
+    const std::vector<float> filas = Filas(Total());
     std::vector<int> orden(filas.size());
     std::iota(orden.begin(), orden.end(), 0);
     Utilidades::Shuffle<int>::ShuffleArray(orden);
     for (size_t fila = 0; fila < orden.size(); ++fila)
-        if (PlayerComandos* jugador = Jugador(orden[fila])) jugador->transform().SetPosition({0, filas[fila], 0});
+        if (engine::GameObject* go = Jugador(orden[fila])) go->transform().SetPosition({0, filas[fila], 0});
 }
 
-int G032_Comandos::SegundosRestantes() const { return int(std::ceil(tiempoTotal - temporizador)); }
+int G032_Comandos::SegundosRestantes() const { return int(std::ceil(tiempoLimite - tiempoTranscurrido)); }
 
-void G032_Comandos::Update() {
-    if (!jugando) return;
-    if (plazas_.single) {
-        temporizador += engine::Time::deltaTime();
-        const int resto = SegundosRestantes();
-        MostrarSegundos(resto);
-        if (resto <= 0) {
-            Single_FinJuego(false);
-            return;
-        }
-    } else if (engine::Time::time() > temporizadorNivel) {
+void G032_Comandos::ActualizarJuego() {
+    if (!EsSingle() && engine::Time::time() > temporizadorNivel) {
         nivelDificultad += 1;
         temporizadorNivel = engine::Time::time() + frecuenciaAumentoNivel;
     }
-    Comun::CadenaTramos cadena = Cadena();
-    cadena.Actualizar(bordeIzquierdoCamara, bordeDerechoCamara);
-    GuardarCadena(cadena);
+    const Comun::BordesVista bordes = Bordes();
+    cadena.Actualizar(bordes.izquierdo, bordes.derecho);
 }
 
 void G032_Comandos::FixedUpdate() {
@@ -194,7 +133,6 @@ void G032_Comandos::FixedUpdate() {
     // The view creeps on, and jumps to the foremost soldier once he is further on than its centre.
     p.x = std::min(MinPosXPlayerActivos(), p.x - velocidadCamara * engine::Time::deltaTime());
     t.SetPosition(p);
-    CalcularBordesCamara();
 }
 
 void G032_Comandos::SubirPuntuacion(int numPlayer, int puntuacion) {
@@ -204,57 +142,44 @@ void G032_Comandos::SubirPuntuacion(int numPlayer, int puntuacion) {
 
 void G032_Comandos::Morir(int numPlayer) {
     if (!jugando) return;
-    PlayerComandos* jugador = Jugador(numPlayer);
+    PlayerComandos* soldado = Soldado(numPlayer);
     // A soldier already out is not counted again (two reasons can arrive in one step).
-    if (!jugador || !jugador->gameObject().activeSelf()) return;
-    jugador->gameObject().SetActive(false);
-    if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
-    if (plazas_.single) {
-        if (numPlayer == 0) Single_FinJuego(true);
-        return;
-    }
-    if (!jugador->bot) muertosDispositivo += 1;
-    if (muertosDispositivo >= jugadoresDevice - 1) Device_FinJuego();
+    if (!soldado || !soldado->gameObject().activeSelf()) return;
+    soldado->gameObject().SetActive(false);
+    Eliminar(numPlayer);
 }
 
-void G032_Comandos::Single_FinJuego(bool muerto) {
-    if (!jugando) return;
-    jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+bool G032_Comandos::DebeTerminar() const {
+    // The race is over once at most one person (handed seats included) is still walking.
+    return int(eliminados_.size()) >= plazas().humanos - 1;
 }
 
-void G032_Comandos::Device_FinJuego() {
-    if (!jugando) return;
-    jugando = false;
-    engine::Log::Message("Fin Juego Device");
-    std::vector<Comun::Puntuacion> humanos;
-    for (int j = 0; j < jugadoresDevice; ++j)
-        if (const PlayerComandos* jugador = Jugador(j)) humanos.push_back({j, jugador->transform().position().x});
-    // The least x, the furthest along the street, comes first.
-    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, humanos,
-                              {.ordenar = true, .voltear = false, .puntuacionOculta = true, .contarPuntuacionTorneo = true});
-    fin_.Device();
+std::optional<bool> G032_Comandos::ResultadoSingle(int eliminado) const {
+    // Only soldier 0's death decides a Single level; the clock decides the rest.
+    if (eliminado == 0) return true;
+    return std::nullopt;
 }
 
-void G032_Comandos::ContinuarJuego() {
-    numRewarded += 1;
-    fin_.Reanudar();
-    PlayerComandos* jugador = Jugador(0);
-    if (jugador) {
-        const engine::Camera* camara = Camara();
-        const engine::Vector3 centro = camara ? camara->transform().position() : engine::Vector3(bordeIzquierdoCamara, 0, 0);
-        jugador->transform().SetPosition({centro.x, centro.y, 0});
-        jugador->Orientar(0);
-        const engine::Vector2 aqui = jugador->transform().position2D();
-        if (enemigosGO)
-            for (engine::Transform* zombie : enemigosGO->transform().children())
-                if (engine::Vec2::Distance(zombie->position2D(), aqui) < kRadioLimpieza)
-                    engine::Destroy(&zombie->gameObject());
-        if (controlBotones) controlBotones->ActivarBoton(0);
-        if (jugador->barraVida) jugador->barraVida->CogerVida();
-        jugador->gameObject().SetActive(true);
-    }
-    jugando = true;
+void G032_Comandos::EscribirPosicionesFin() {
+    // A person's count is the x he reached (a dead one keeps where he fell).
+    for (int n : Humanos())
+        if (const engine::GameObject* go = Jugador(n)) FijarPuntos(n, go->transform().position().x);
+    JuegoBase::EscribirPosicionesFin();
+}
+
+void G032_Comandos::AlContinuar() {
+    PlayerComandos* soldado = Soldado(0);
+    if (!soldado) return;
+    const engine::Camera* camara = Camara();
+    const engine::Vector3 centro = camara ? camara->transform().position() : engine::Vector3(Bordes().izquierdo, 0, 0);
+    soldado->transform().SetPosition({centro.x, centro.y, 0});
+    soldado->Orientar(0);
+    const engine::Vector2 aqui = soldado->transform().position2D();
+    if (enemigosGO)
+        for (engine::Transform* zombie : enemigosGO->transform().children())
+            if (engine::Vec2::Distance(zombie->position2D(), aqui) < kRadioLimpieza) engine::Destroy(&zombie->gameObject());
+    if (soldado->barraVida) soldado->barraVida->CogerVida();
+    soldado->gameObject().SetActive(true);
 }
 
 engine::Routine G032_Comandos::SonidosZombies() {

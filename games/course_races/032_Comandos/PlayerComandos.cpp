@@ -43,7 +43,7 @@ void PlayerComandos::Start() {
     frecuenciaDisparo = minimaFrecuenciaDisparo;
     const G032_Comandos* juego = Juego();
     velocidad = (juego ? juego->velocidadCamara : G032_Comandos::kVelocidadCamara) * multiplicadorVelocidad;
-    if (bot) sentido = engine::Random::Range(0, 2) > 0 ? 1 : -1;
+    if (juego && juego->EsBot(numPlayer)) sentido = engine::Random::Range(0, 2) > 0 ? 1 : -1;
 }
 
 void PlayerComandos::Orientar(float grados) {
@@ -102,7 +102,7 @@ void PlayerComandos::Avanzar() {
     const Vector2 aqui = transform().position2D();
     rb->MovePosition(aqui + Adelante() * paso);
     const G032_Comandos* juego = Juego();
-    if (juego && aqui.x > juego->bordeDerechoCamara + 0.3f) Juego()->Morir(numPlayer);
+    if (juego && aqui.x > juego->Bordes().derecho + 0.3f) Juego()->Morir(numPlayer);
 }
 
 void PlayerComandos::FixedUpdate() { Avanzar(); }
@@ -130,11 +130,11 @@ void PlayerComandos::Update() {
         frecuenciaDisparo = minimaFrecuenciaDisparo;
     }
     if (ahora > siguienteDisparo) Disparar();
-    if (bot) {
+    if (juego->EsBot(numPlayer)) {
         IA_UpdateBot2();
         return;
     }
-    if (juego->controlBotones && juego->controlBotones->Pulsado(numPlayer)) {
+    if (juego->Pulsado(numPlayer)) {
         Girar();
         pulsado = true;
     } else if (pulsado) {

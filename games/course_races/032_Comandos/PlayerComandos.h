@@ -28,7 +28,6 @@ public:
 
     engine::Ref<Comun::BarraVida> barraVida;
     int numPlayer = 0;
-    bool bot = false;
     // Sense of the next turn: +1 toward +y, -1 toward -y.
     int sentido = -1;
     bool pulsado = false;

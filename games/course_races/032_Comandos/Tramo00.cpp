@@ -16,7 +16,7 @@ using engine::Random;
 
 bool Tramo00::EsInicio() const {
     const G032_Comandos* juego = G032_Comandos::instance.Get();
-    return juego && juego->tramosGO && juego->tramosGO->transform().childCount() < 2;
+    return juego && juego->cadena.tramosGO && juego->cadena.tramosGO->transform().childCount() < 2;
 }
 
 void Tramo00::Start() {
@@ -27,7 +27,7 @@ void Tramo00::Start() {
         // Ten to twenty zombies, all beyond the view's leading edge when play begins.
         const G032_Comandos* juego = G032_Comandos::instance.Get();
         const float minX = bounds().min().x;
-        const float maxX = std::max(minX, juego->bordeIzquierdoCamara - Enemigo::kAlcanceVista);
+        const float maxX = std::max(minX, juego->Bordes().izquierdo - Enemigo::kAlcanceVista);
         CrearEnemigos(10.f, 20.f, minX, maxX);
         for (engine::GameObject* grupo : {vidasGO.Get(), barrilesGO.Get(), velocidadesGO.Get(), disparosGO.Get()})
             if (grupo)

@@ -24,10 +24,7 @@ int TramoComandos::CrearEnemigos(float c, float d, float minX, float maxX) {
     while (Random::Range(c, d) > float(k)) {
         const float x = Random::Range(minX, maxX);
         const float y = Random::Range(-kAltoZombies, kAltoZombies);
-        // Every fifth one is of the heavier kind, when the scene has it.
-        const bool lanzador = k % 5 == 4 && juego->prefabLanzador;
-        const engine::Template& plantilla = lanzador ? *juego->prefabLanzador : *juego->prefabEnemigo;
-        engine::Instantiate(plantilla, {x, y, 0}, engine::Quaternion(1, 0, 0, 0), &juego->enemigosGO->transform());
+        engine::Instantiate(*juego->prefabEnemigo, {x, y, 0}, engine::Quaternion(1, 0, 0, 0), &juego->enemigosGO->transform());
         k += 1;
     }
     return k;

@@ -46,15 +46,8 @@ const Color kAcera = Color::FromBytes(150, 146, 138);
 const Color kCesped = Color::FromBytes(84, 150, 70);
 const Color kRaya = Color(1, 1, 1, 0.55f);
 
+using Comun::Dibujo;
 using Comun::Hijo;
-
-engine::SpriteRenderer& Dibujo(GameObject& go, Sprite sprite, const char* orden, int encima = 0) {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = std::move(sprite);
-    dibujo->sortingLayerName = orden;
-    dibujo->sortingOrder = encima;
-    return *dibujo;
-}
 
 void Adorno(GameObject& padre, const char* emoji, float tamano, Vector2 donde, const char* orden, int encima = 1) {
     Dibujo(Hijo(padre, "Adorno", donde), Sprite::Emoji(emoji, tamano), orden, encima);

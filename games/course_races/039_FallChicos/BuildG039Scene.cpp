@@ -42,6 +42,9 @@ using P = PiezasTramo;
 
 namespace {
 const Color kAgua = Color::FromBytes(38, 120, 196);
+// The view takes in the course with room above and below it: the rows of sticks lie mostly over the
+// water, only their inner rims reach the course's edges, and the start grid sits between them.
+constexpr float kTamanoVista = 8.f;
 
 // The race's sounds; the kit makes them once per run.
 std::vector<Comun::Sonido> Sonidos() {
@@ -239,7 +242,7 @@ engine::TemplateRef PlantillaJugador(engine::Scene& escena) {
 void BuildG039Scene(engine::Scene& scene) {
     using namespace N039_FallChicos;
     const Comun::EscenaJuego base = Comun::PreambuloEscena(
-        scene, {.controles = Comun::Controles::Joysticks, .fondo = kAgua, .sonidos = Sonidos()});
+        scene, {.controles = Comun::Controles::Joysticks, .tamanoCamara = kTamanoVista, .fondo = kAgua, .sonidos = Sonidos()});
 
     // The controller first: the start section's waypoints register with it as they are made.
     GameObject* controladorGO = GameObject::Create("G039_FallChicos");

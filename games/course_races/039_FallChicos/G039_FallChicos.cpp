@@ -12,7 +12,6 @@
 #include "games/common/BordesVista.h"
 #include "games/common/EscribirPosiciones.h"
 #include "games/common/JuegoComun.h"
-#include "games/common/SingletonEscena.h"
 #include "games/course_races/039_FallChicos/PlayerFallChicos.h"
 #include "games/course_races/039_FallChicos/NodosPath.h"
 #include "games/course_races/039_FallChicos/PiezasTramo.h"
@@ -56,47 +55,42 @@ std::map<int, std::vector<int>> G039_FallChicos::TablaNiveles() {
     };
 }
 
-PlayerFallChicos* G039_FallChicos::Jugador(int numPlayer) const {
+const Comun::FichaJuego& G039_FallChicos::Ficha() const {
+    static const Comun::FichaJuego ficha{
+        .id = kJuegoID,
+        // Bots fill the field of 27 beside the humans (one in Single).
+        .plazas = {.botsSingle = kJugadoresTotales - 1, .plazasDevice = kJugadoresTotales, .rellenarConBots = true},
+        // The runner paints himself: a person in his colour, a bot in a grey.
+        .colorearJugador = false,
+        // Places, best first, shown.
+        .forma = Comun::FormaPosiciones::CuentaMenorPrimero,
+        .puntuacionOculta = false,
+        .contarPuntuacionTorneo = true,
+        .nivelesDevice = true,
+        // The race ends by the arrivals, never by a count of those left.
+        .finConQuedan = -1,
+    };
+    return ficha;
+}
+
+PlayerFallChicos* G039_FallChicos::Corredor(int numPlayer) const {
     if (numPlayer < 0 || numPlayer >= int(arrayJugadores.size())) return nullptr;
     return arrayJugadores[size_t(numPlayer)].Get();
 }
 
-engine::Camera* G039_FallChicos::Camara() const { return cameraMain ? cameraMain.Get() : engine::Camera::main(); }
-
-engine::Vector2 G039_FallChicos::DireccionJugador(int numPlayer) const {
-    return controlJoystick ? controlJoystick->Direction(numPlayer) : engine::Vector2(0, 0);
-}
-
-void G039_FallChicos::Awake() {
-    if (!Comun::RegistrarInstancia(instance, this)) return;
-    capas_.emplace();
+void G039_FallChicos::AlDespertar() {
+    GuardarCapas();
     PiezasTramo::ConfigurarCapas();
-
-    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
-    // Bots fill the field of 27 beside the humans (one in Single).
-    plazas_ = Comun::ResolverPlazas(globales, kJuegoID,
-                                    {.botsSingle = kJugadoresTotales - 1, .plazasDevice = kJugadoresTotales, .rellenarConBots = true});
-    jugadoresTotales = kJugadoresTotales;
-    jugadoresDevice = plazas_.humanos;
-    jugadoresBot = plazas_.bots;
-    nivel = plazas_.nivel;
-
-    posicionDeCorte = CorteDeNivel(nivel);
+    posicionDeCorte = CorteDeNivel(nivel());
     MostrarCorte();
-
-    arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
-    arrayMuertos.assign(size_t(jugadoresTotales), false);
-    arrayPuntuacion.assign(size_t(jugadoresTotales), 0.f);
-    arrayLlegados.assign(size_t(jugadoresTotales), false);
-
+    const size_t total = size_t(Total());
+    arrayJugadores.assign(total, nullptr);
+    arrayMuertos.assign(total, false);
+    arrayPuntuacion.assign(total, 0.f);
+    arrayLlegados.assign(total, false);
     CalcularBordesCamara();
     if (controlJoystick) controlJoystick->gameObject().SetActive(true);
     aSource = GetComponent<engine::AudioSource>();
-}
-
-void G039_FallChicos::OnDestroy() {
-    capas_.reset();
-    Comun::SoltarInstancia(instance, this);
 }
 
 void G039_FallChicos::MostrarCorte() {
@@ -108,74 +102,54 @@ void G039_FallChicos::MostrarCorte() {
 }
 
 void G039_FallChicos::CalcularBordesCamara() {
-    const engine::Camera* camara = Camara();
-    if (!camara) return;
-    const Comun::BordesVista bordes = Comun::BordesVista::De(camara);
+    if (!Camara()) return;
+    const Comun::BordesVista bordes = Bordes();
     bordeIzquierdoCamara = bordes.izquierdo;
     bordeDerechoCamara = bordes.derecho;
 }
 
-void G039_FallChicos::Start() {
-    VariablesGlobales& globales = Comun::StartJuego(this);
+void G039_FallChicos::PrepararJugador(int k, engine::GameObject& go) {
+    PlayerFallChicos* jugador = go.GetComponent<PlayerFallChicos>();
+    if (!jugador) {
+        engine::Log::Error("G039_FallChicos: the runner template has no PlayerFallChicos");
+        return;
+    }
+    jugador->numPlayer = k;
+    arrayJugadores[size_t(k)] = jugador;
+    if (EsHumano(k)) {
+        jugador->manejadoPorBot = EsBot(k);
+        if (!EnJuego(k)) {
+            // Knocked out in an earlier level of the chain: out of the race from the start.
+            arrayMuertos[size_t(k)] = true;
+            numeroMuertosDevice++;
+            numeroMuertosTotales++;
+            go.transform().SetPosition({1000, 0, 0});
+        }
+    } else {
+        jugador->bot = true;
+        go.layer = PiezasTramo::kCapaBots;
+    }
+    jugador->AsignarColor();
+}
+
+void G039_FallChicos::AlEmpezar() {
     // Slow knocks bounce too: runners glance off each other and the obstacles.
     engine::Physics2D::velocityThreshold = 0.f;
     dicNiveles = TablaNiveles();
-    if (controlJoystick) controlJoystick->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
-
     // The start section's right edge on the view's right edge.
     cadena.sentido = Comun::SentidoCadena::HaciaMenosX;
     cadena.Empezar(bordeIzquierdoCamara, bordeDerechoCamara);
-
     velocidad = 5;
-    CrearJugadores();
     ColocarJugadores();
-    jugando = true;
-}
-
-void G039_FallChicos::CrearJugadores() {
-    const VariablesGlobales& globales = Comun::Globales();
-    if (!prefabJugador || !jugadoresGO) {
-        engine::Log::Error("G039_FallChicos: no runner template or runners' parent");
-        return;
-    }
-    for (int k = 0; k < jugadoresTotales; ++k) {
-        engine::GameObject* go = engine::Instantiate(*prefabJugador, &jugadoresGO->transform());
-        PlayerFallChicos* jugador = go->GetComponent<PlayerFallChicos>();
-        if (!jugador) {
-            engine::Log::Error("G039_FallChicos: the runner template has no PlayerFallChicos");
-            engine::Destroy(go);
-            continue;
-        }
-        jugador->numPlayer = k;
-        arrayJugadores[size_t(k)] = jugador;
-        if (EsHumano(k)) {
-            go->name = "Player" + std::to_string(k);
-            jugador->manejadoPorBot = plazas_.EsBot(k);
-            if (!globales.jugadoresDeviceActivos[size_t(k)]) {
-                // Knocked out in an earlier level of the chain: out of the race from the start.
-                go->SetActive(false);
-                arrayMuertos[size_t(k)] = true;
-                numeroMuertosDevice++;
-                numeroMuertosTotales++;
-                if (controlJoystick) controlJoystick->DesactivarJoystick(k);
-                go->transform().SetPosition({1000, 0, 0});
-            }
-        } else {
-            go->name = "Player" + std::to_string(k) + "Bot";
-            jugador->bot = plazas_.EsBot(k);
-            go->layer = PiezasTramo::kCapaBots;
-        }
-        jugador->AsignarColor();
-    }
 }
 
 void G039_FallChicos::ColocarJugadores() {
-    std::vector<int> orden(static_cast<size_t>(jugadoresTotales));
+    std::vector<int> orden(static_cast<size_t>(Total()));
     std::iota(orden.begin(), orden.end(), 0);
     Utilidades::Shuffle<int>::ShuffleArray(orden);
     posXInicial = bordeDerechoCamara - 3.2f;
     for (int k = 0; k < int(orden.size()); ++k) {
-        PlayerFallChicos* jugador = Jugador(orden[size_t(k)]);
+        PlayerFallChicos* jugador = Corredor(orden[size_t(k)]);
         // Humans out of the chain stay hidden away from the course.
         if (!jugador || (EsHumano(jugador->numPlayer) && arrayMuertos[size_t(jugador->numPlayer)])) continue;
         engine::Transform& t = jugador->transform();
@@ -187,7 +161,7 @@ void G039_FallChicos::ColocarJugadores() {
 void G039_FallChicos::SpawnTramo() {
     engine::GameObject* tramosGO = cadena.tramosGO.Get();
     if (posicionMeta == 0.f && tramosGO) {
-        const std::vector<int>& lista = dicNiveles[nivel];
+        const std::vector<int>& lista = dicNiveles[nivel()];
         if (indiceTramo < int(lista.size())) {
             const int entrada = std::abs(lista[size_t(indiceTramo)]);
             if (entrada >= 1 && entrada <= int(listaTramos.size()) && listaTramos[size_t(entrada - 1)]) {
@@ -197,7 +171,7 @@ void G039_FallChicos::SpawnTramo() {
             }
         } else if (tramoFinalGO) {
             engine::GameObject* meta = cadena.AnadirTramo(*tramoFinalGO, false);
-            posicionMeta = GetMaxBounds(*meta).max().x - TramosG039::kDistanciaMeta;
+            posicionMeta = Comun::CadenaTramos::GetMaxBounds(*meta).max().x - TramosG039::kDistanciaMeta;
         } else if (indiceTramo == int(lista.size())) {
             engine::Log::Error("G039_FallChicos: no goal section template");
         }
@@ -205,11 +179,14 @@ void G039_FallChicos::SpawnTramo() {
     indiceTramo++;
 }
 
-void G039_FallChicos::Update() {
-    if (!jugando) return;
-    // A person's seat may be handed to the bot at any moment of the race.
-    for (int k = 0; k < jugadoresDevice && k < int(arrayJugadores.size()); ++k)
-        if (PlayerFallChicos* jugador = arrayJugadores[size_t(k)].Get()) jugador->manejadoPorBot = plazas_.EsBot(k);
+void G039_FallChicos::ActualizarJuego() {
+    // A person's seat may be handed to the bot at any moment of the race; the bot then steers it
+    // through the crowd as it steers the bots.
+    for (int k = 0; k < plazas().humanos && k < int(arrayJugadores.size()); ++k)
+        if (PlayerFallChicos* jugador = arrayJugadores[size_t(k)].Get()) {
+            jugador->manejadoPorBot = EsBot(k);
+            jugador->gameObject().layer = jugador->manejadoPorBot ? PiezasTramo::kCapaBots : PiezasTramo::kCapaJugadores;
+        }
     if (cadena.bordeUltimo > bordeIzquierdoCamara - 5.f || cadena.bordeUltimo > maxPosBots - 8.f) SpawnTramo();
 }
 
@@ -279,20 +256,25 @@ void G039_FallChicos::ReproducirClip(size_t indice) {
 }
 
 void G039_FallChicos::Morir(int numPlayer) {
-    if (numPlayer < 0 || numPlayer >= jugadoresTotales || arrayMuertos[size_t(numPlayer)]) return;
+    if (numPlayer < 0 || numPlayer >= Total() || arrayMuertos[size_t(numPlayer)]) return;
     if (EsHumano(numPlayer)) {
         numeroMuertosDevice++;
-        if (controlJoystick) controlJoystick->DesactivarJoystick(numPlayer);
         ReproducirClip(1);
     }
     numeroMuertosTotales++;
     arrayMuertos[size_t(numPlayer)] = true;
-    if (PlayerFallChicos* jugador = Jugador(numPlayer)) jugador->gameObject().SetActive(false);
-    if (plazas_.single) Single_FinJuego(true);
+    if (PlayerFallChicos* jugador = Corredor(numPlayer)) jugador->gameObject().SetActive(false);
+    Eliminar(numPlayer);
+}
+
+std::optional<bool> G039_FallChicos::ResultadoSingle(int eliminado) const {
+    // Single: the person out loses; the arrivals decide everything else.
+    if (eliminado == 0) return true;
+    return std::nullopt;
 }
 
 void G039_FallChicos::LlegadaMeta(int numPlayer) {
-    if (numPlayer < 0 || numPlayer >= jugadoresTotales || arrayLlegados[size_t(numPlayer)]) return;
+    if (numPlayer < 0 || numPlayer >= Total() || arrayLlegados[size_t(numPlayer)]) return;
     arrayLlegados[size_t(numPlayer)] = true;
     numeroLlegadosTotales++;
     const bool humano = EsHumano(numPlayer);
@@ -300,40 +282,28 @@ void G039_FallChicos::LlegadaMeta(int numPlayer) {
         numeroLlegadosDevice++;
         if (controlJoystick) controlJoystick->DesactivarJoystick(numPlayer);
         arrayPuntuacion[size_t(numPlayer)] = float(numeroLlegadosTotales);
-        if (PlayerFallChicos* jugador = Jugador(numPlayer)) jugador->MostrarLugar(numeroLlegadosTotales);
+        if (PlayerFallChicos* jugador = Corredor(numPlayer)) jugador->MostrarLugar(numeroLlegadosTotales);
         ReproducirClip(0);
     }
     const bool corteLleno = numeroLlegadosTotales >= posicionDeCorte;
-    if (plazas_.single) {
-        if (humano) Single_FinJuego(false);
-        else if (corteLleno) Single_FinJuego(true);
+    if (EsSingle()) {
+        if (humano) FinSingle(false);
+        else if (corteLleno) FinSingle(true);
         return;
     }
-    if (humano) {
-        if (corteLleno || numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(false);
-    } else if (corteLleno) {
-        FinJuegoDevice(numeroLlegadosDevice == 0);
-    }
+    // The cut filled by bots with no person across it leaves no winner (OrdenSupervivientes is empty).
+    if (humano ? corteLleno || numeroMuertosDevice + numeroLlegadosDevice >= plazas().humanos : corteLleno) Terminar();
 }
 
-void G039_FallChicos::Single_FinJuego(bool muerto) {
-    // One end per stop of the race, however many reasons arrive in the same step.
-    if (!jugando) return;
-    jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
-}
-
-void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
-    if (!jugando) return;
-    jugando = false;
+void G039_FallChicos::EscribirPosicionesFin() {
     VariablesGlobales& globales = Comun::Globales();
     // Places from the arrivals first, in arrival order, then every other runner by x behind them: the
     // labels date from the last late update, so a human who has not arrived could read a place
     // within the cut that an arrival in this step has taken.
     const std::vector<int> sinLlegar = OrdenSinLlegar();
-    const int humanos = std::clamp(jugadoresDevice, 0, int(globales.jugadoresDeviceActivos.size()));
+    const int humanos = std::clamp(plazas().humanos, 0, int(globales.jugadoresDeviceActivos.size()));
     for (int k = 0; k < humanos; ++k) {
-        PlayerFallChicos* jugador = Jugador(k);
+        PlayerFallChicos* jugador = Corredor(k);
         int puntuacion = kJugadoresTotales;
         if (globales.jugadoresDeviceActivos.at(size_t(k)) && jugador) {
             if (arrayLlegados[size_t(k)]) {
@@ -350,26 +320,24 @@ void G039_FallChicos::FinJuegoDevice(bool todosMuertos) {
     std::vector<Comun::Puntuacion> puntuaciones;
     for (int k = 0; k < humanos; ++k) puntuaciones.push_back({k, arrayPuntuacion[size_t(k)]});
     Comun::EscribirPosiciones(globales, kJuegoID, puntuaciones);
-    std::optional<std::vector<int>> ganadores;
-    if (!todosMuertos) {
-        ganadores.emplace();
-        for (int k = 0; k < humanos; ++k)
-            if (!arrayMuertos[size_t(k)]) ganadores->push_back(k);
-    }
-    fin_.DeviceNiveles(ganadores);
 }
 
-void G039_FallChicos::ContinuarJuego() {
-    numRewarded++;
-    fin_.Reanudar();
+std::vector<int> G039_FallChicos::OrdenSupervivientes() const {
+    // The winners of the level: the humans placed within the cut.
+    std::vector<int> ganadores;
+    for (int k : Humanos())
+        if (k < int(arrayMuertos.size()) && !arrayMuertos[size_t(k)]) ganadores.push_back(k);
+    return ganadores;
+}
+
+void G039_FallChicos::AlContinuar() {
     posicionDeCorte += 3;
     if (textMensajePosicion)
         textMensajePosicion->text = "win: position " + std::to_string(posicionDeCorte) + " or better";
-    for (int k = 0; k < jugadoresDevice; ++k) {
-        PlayerFallChicos* jugador = Jugador(k);
+    for (int k = 0; k < plazas().humanos; ++k) {
+        PlayerFallChicos* jugador = Corredor(k);
         if (jugador && jugador->muerto) TraerAlCampo(*jugador);
     }
-    jugando = true;
 }
 
 void G039_FallChicos::TraerAlCampo(PlayerFallChicos& jugador) {

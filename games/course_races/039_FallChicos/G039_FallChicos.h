@@ -8,11 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/catalog/IJuegos.h"
 #include "games/common/CadenaTramos.h"
-#include "games/common/FinJuego.h"
-#include "games/common/GuardaCapas.h"
-#include "games/common/Plazas.h"
+#include "games/common/JuegoBase.h"
 #include "games/course_races/039_FallChicos/NodoPath.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Bounds.h"
@@ -21,11 +18,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
 
-class ControlJoystick;
-
 namespace engine {
 class AudioSource;
-class Camera;
 class Text;
 }  // namespace engine
 
@@ -33,7 +27,7 @@ namespace N039_FallChicos {
 
 class PlayerFallChicos;
 
-class G039_FallChicos : public engine::Component, public IJuegos {
+class G039_FallChicos : public Comun::Juego<G039_FallChicos> {
 public:
     static constexpr int kJuegoID = 39;
     static constexpr int kJugadoresTotales = 27;
@@ -42,10 +36,9 @@ public:
     // The controller of the current scene.
     static inline engine::Ref<G039_FallChicos> instance;
 
-    int jugadoresTotales = kJugadoresTotales;
-    // Runners 0 .. jugadoresDevice - 1 are the humans.
-    int jugadoresDevice = 1;
-    int jugadoresBot = kJugadoresTotales - 1;
+    const Comun::FichaJuego& Ficha() const override;
+
+    // The runners by number (humans first), as the base made them.
     std::vector<engine::Ref<PlayerFallChicos>> arrayJugadores;
     // Humans eliminated, plus humans knocked out in an earlier level of the chain.
     int numeroMuertosDevice = 0;
@@ -58,23 +51,17 @@ public:
     // By runner: crossed the goal line (each arrival counts once).
     std::vector<bool> arrayLlegados;
 
-    // Scene references.
-    engine::TemplateRef prefabJugador;
-    engine::Ref<engine::GameObject> jugadoresGO;
-    engine::Ref<ControlJoystick> controlJoystick;
     // Section templates; the level table numbers them from 1.
     std::vector<engine::TemplateRef> listaTramos;
     engine::TemplateRef tramoFinalGO;
-    engine::Ref<engine::Camera> cameraMain;
     engine::Ref<engine::GameObject> mensajePosicionGO;
     engine::Ref<engine::Text> textMensajePosicion;
     std::vector<engine::AudioClipRef> clipsAudio;
 
     float velocidad = 0;
-    // The race is running: runners, moving parts, course and view stand still otherwise.
-    bool jugando = false;
     float velocidadCamara = 0;
     float posicionCamara = 0;
+    // The view's edges as the course last saw them (measured after every move of the view).
     float bordeIzquierdoCamara = 0;
     float bordeDerechoCamara = 0;
     // The course, laid toward -x: its parent of the sections (tramosGO, child 0 the start section),
@@ -89,8 +76,6 @@ public:
     int posicionDeCorte = 10;
     float posXMaxJugador = 0;
     float posXInicial = 0;
-    int nivel = 1;
-    int numRewarded = 0;
     // Every waypoint of the sections made so far, in course order.
     ListaNodos nodosPath;
     // x of the most advanced bot on the course.
@@ -102,51 +87,44 @@ public:
     // The level table.
     static std::map<int, std::vector<int>> TablaNiveles();
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
     // A runner was eliminated / crossed the goal line.
     void Morir(int numPlayer);
     void LlegadaMeta(int numPlayer);
-    // After a watched rewarded advert (Single): the cut widens by 3 and the race resumes.
-    void ContinuarJuego() override;
 
-    void CrearJugadores();
     void ColocarJugadores();
-    void Single_FinJuego(bool muerto);
-    void FinJuegoDevice(bool todosMuertos);
     void MostrarPosiciones();
     // The runners who have not arrived, most advanced first (equal x: lower number first).
     std::vector<int> OrdenSinLlegar() const;
     // Least x of the shown humans (+infinity when none); updates maxPosBots with the bots' least x.
     float MaxPosXPlayerActivos();
-    static engine::Bounds GetMaxBounds(const engine::GameObject& go) { return Comun::CadenaTramos::GetMaxBounds(go); }
     // The level's next section (or the goal) at the course's left end.
     void SpawnTramo();
 
-    bool EsHumano(int numPlayer) const { return plazas_.EsHumano(numPlayer); }
-    // Who plays: the humans, the bots filling the field, the level.
-    const Comun::Plazas& plazas() const { return plazas_; }
-    PlayerFallChicos* Jugador(int numPlayer) const;
-    // A human's stick; zero without sticks.
-    engine::Vector2 DireccionJugador(int numPlayer) const;
+    PlayerFallChicos* Corredor(int numPlayer) const;
+    int nivel() const { return plazas().nivel; }
+
+protected:
+    void AlDespertar() override;
+    void PrepararJugador(int n, engine::GameObject& go) override;
+    void AlEmpezar() override;
+    void ActualizarJuego() override;
+    bool DebeTerminar() const override { return false; }
+    std::optional<bool> ResultadoSingle(int eliminado) const override;
+    std::vector<int> OrdenSupervivientes() const override;
+    void EscribirPosicionesFin() override;
+    // Single: the cut widens by 3 and the fallen humans come back.
+    void AlContinuar() override;
 
 private:
     void CalcularBordesCamara();
-    Comun::Plazas plazas_;
-    // The collision masks before the race set its own, put back when it goes.
-    std::optional<Comun::GuardaCapas> capas_;
-    Comun::FinJuego fin_;
     void MostrarCorte();
     void ReproducirClip(size_t indice);
     void ActualizarCamara();
     // Brings an eliminated human back for a continue, at his checkpoint or, when the view has moved
     // past it, at the nearest checkpoint inside the view.
     void TraerAlCampo(PlayerFallChicos& jugador);
-    engine::Camera* Camara() const;
 };
 
 }  // namespace N039_FallChicos

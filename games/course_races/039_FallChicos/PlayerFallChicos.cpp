@@ -47,12 +47,17 @@ void PlayerFallChicos::Start() {
     IA_mask = engine::Layers::MaskOf({PiezasTramo::kCapaObstaculos, PiezasTramo::kCapaPelotas});
     // Each runner idles from its own point of the loop so the field does not move in step.
     if (anim) anim->Play("parado", -1, engine::Random::Range(0.05f, 1.2f));
-    if (bot) desvioObjetivo = engine::Random::Range(-kDesvioMaximo, kDesvioMaximo);
+    if (bot || manejadoPorBot) ElegirDesvio();
     InvokeRepeating(&PlayerFallChicos::CalcularTarget, 0.f, kIntervaloTarget);
     if (G039_FallChicos* juego = Juego()) puntoControl = {juego->bordeDerechoCamara - 2.f, 0.f};
     if (bot && posicionText) {
         if (engine::Transform* etiqueta = posicionText->transform().parent()) etiqueta->gameObject().SetActive(false);
     }
+}
+
+void PlayerFallChicos::ElegirDesvio() {
+    desvioObjetivo = engine::Random::Range(-kDesvioMaximo, kDesvioMaximo);
+    desvioElegido_ = true;
 }
 
 void PlayerFallChicos::AsignarColor() {
@@ -71,10 +76,13 @@ void PlayerFallChicos::FixedUpdate() {
     if (!juego || !juego->jugando || estadoPlayer != EstadosPlayer::normal || muerto || !rb) return;
     const float paso = engine::Time::fixedDeltaTime();
     Vector2 fuerza;
-    // A person's runner handed to the bot keeps a person's push.
-    if (bot || manejadoPorBot)
-        fuerza = Vec2::Normalized(PuntoDeMira() - rb->position()) * (bot ? IA_aceleracion : aceleracion) * paso;
-    else fuerza = Vec2::Normalized(juego->DireccionJugador(numPlayer)) * aceleracion * paso;
+    // A person's runner handed to the bot is steered and pushed exactly as a bot.
+    if (bot || manejadoPorBot) {
+        if (!desvioElegido_) ElegirDesvio();
+        fuerza = Vec2::Normalized(PuntoDeMira() - rb->position()) * IA_aceleracion * paso;
+    } else {
+        fuerza = Vec2::Normalized(juego->Direccion(numPlayer)) * aceleracion * paso;
+    }
     Moverse(fuerza);
     if (!bot && transform().position().x - kMargenEliminacion > juego->bordeDerechoCamara) {
         muerto = true;

@@ -54,7 +54,8 @@ public:
 
     int numPlayer = 0;
     bool bot = false;
-    // A person's runner steered by the bot logic (a seat handed to the bot); in all else still his.
+    // A person's runner steered by all of the bot logic (a seat handed to the bot: its aim, push and
+    // layer); in every count still a person's.
     bool manejadoPorBot = false;
     int sueloMask = 0;
     int IA_mask = 0;
@@ -111,6 +112,9 @@ public:
 
 private:
     G039_FallChicos* Juego() const;
+    // The bot's offset, drawn once when the bot first steers the runner.
+    void ElegirDesvio();
+    bool desvioElegido_ = false;
     void ReproducirCaida();
 };
 

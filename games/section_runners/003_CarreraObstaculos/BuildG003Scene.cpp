@@ -5,6 +5,8 @@
 #include "framework/controls/ControlJoystick.h"
 #include "games/common/BGScroll.h"
 #include "games/common/BordesVista.h"
+#include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/003_CarreraObstaculos/G003_CarreraObstaculos.h"
 #include "platform/anim/Animator.h"
@@ -20,10 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "shell/menus/AgregarMenus.h"
-#include "shell/ui/Widgets.h"
 
 namespace N003_CarreraObstaculos {
 
@@ -33,15 +32,17 @@ using engine::Sprite;
 using engine::Vector2;
 
 namespace {
-// Half the view's height: the track between the fences runs in the gap between the two rows of sticks.
-constexpr float kTamanoVista = 7;
-// Half the track's width inside the fences, and the fences' thickness.
-constexpr float kMedioCarril = 3.4f;
+// Half the view's height: the track between the fences runs in the gap between the two rows of sticks,
+// whose discs reach 0.3 of the half height in from each long edge.
+constexpr float kTamanoVista = 10;
+// Half the track's width inside the fences (the column of six racers, a unit apart, fits), and the
+// fences' thickness.
+constexpr float kMedioCarril = 3.f;
 constexpr float kGrosorValla = 0.6f;
 // The fences reach well past both ends of the view they follow.
-constexpr float kLargoValla = 44;
+constexpr float kLargoValla = 60;
 // The ground tile the background loops: wider than the view.
-constexpr float kAnchoSuelo = 32;
+constexpr float kAnchoSuelo = 44;
 constexpr float kDiametroJugador = 0.8f;
 constexpr float kLadoObstaculo = 0.9f;
 
@@ -55,15 +56,8 @@ engine::ClipSynth::Samples Fuera() {
 
 Sprite Cuerpo(Vector2 tamano) { return Sprite::Shape(engine::ShapeKind::Circle, tamano, Color::white()); }
 
-GameObject* Dibujo(const char* nombre, engine::Transform& padre, Vector2 donde, Sprite sprite, const char* capa, int orden = 0) {
-    GameObject* go = GameObject::Create(nombre, &padre);
-    go->transform().SetLocalPosition({donde.x, donde.y, 0});
-    auto* dibujo = go->AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = std::move(sprite);
-    dibujo->sortingLayerName = capa;
-    dibujo->sortingOrder = orden;
-    return go;
-}
+using Comun::Dibujo;
+using Comun::Hijo;
 
 // Standing, and a squash-and-stretch stride once he moves.
 std::shared_ptr<engine::AnimatorController> ControladorJugador() {
@@ -80,13 +74,11 @@ std::shared_ptr<engine::AnimatorController> ControladorJugador() {
 
 // A round racer in his colour, eyes on his facing side (+x), on a body that glides to a stop.
 void ConstruirJugador(GameObject& raiz, const std::shared_ptr<engine::AnimatorController>& controlador) {
-    auto* cuerpo = raiz.AddComponent<engine::SpriteRenderer>();
-    cuerpo->sprite = Cuerpo({kDiametroJugador, kDiametroJugador});
-    cuerpo->sortingOrder = 10;
+    Dibujo(raiz, Cuerpo({kDiametroJugador, kDiametroJugador}), "Default", 10);
     for (float y : {0.15f, -0.15f}) {
-        GameObject* ojo = Dibujo("Ojo", raiz.transform(), {0.18f, y}, Sprite::Shape(engine::ShapeKind::Circle, {0.26f, 0.26f}, Color::white()),
-                                 "Default", 11);
-        Dibujo("Pupila", ojo->transform(), {0.05f, 0}, Sprite::Shape(engine::ShapeKind::Circle, {0.12f, 0.12f}, Color::black()), "Default", 12);
+        GameObject& ojo = Hijo(raiz, "Ojo", {0.18f, y});
+        Dibujo(ojo, Sprite::Shape(engine::ShapeKind::Circle, {0.26f, 0.26f}, Color::white()), "Default", 11);
+        Dibujo(Hijo(ojo, "Pupila", {0.05f, 0}), Sprite::Shape(engine::ShapeKind::Circle, {0.12f, 0.12f}, Color::black()), "Default", 12);
     }
     auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(0);
@@ -101,9 +93,7 @@ void ConstruirJugador(GameObject& raiz, const std::shared_ptr<engine::AnimatorCo
 
 // A loose obstacle on the ground; its picture and mass are set as it is placed.
 void ConstruirObstaculo(GameObject& raiz) {
-    auto* dibujo = raiz.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = Sprite::Emoji("📦", kLadoObstaculo);
-    dibujo->sortingOrder = 5;
+    Dibujo(raiz, Sprite::Emoji("📦", kLadoObstaculo), "Default", 5);
     auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
     rb->SetGravityScale(0);
     rb->SetDrag(2);
@@ -117,13 +107,12 @@ void ConstruirObstaculo(GameObject& raiz) {
 // loop makes its twin.
 void ConstruirFondo(float xInicial) {
     GameObject* fondo = GameObject::Create("Fondo");
-    GameObject* suelo = Dibujo("Suelo", fondo->transform(), {xInicial, 0},
-                               Sprite::Shape(engine::ShapeKind::Rectangle, {kAnchoSuelo, 2 * kTamanoVista + 2}, kHierba), "Fondo-9");
-    engine::Transform& t = suelo->transform();
-    Dibujo("Pista", t, {0, 0}, Sprite::Shape(engine::ShapeKind::Rectangle, {kAnchoSuelo, 2 * kMedioCarril}, kTierra), "Fondo-8");
+    GameObject& suelo = Hijo(*fondo, "Suelo", {xInicial, 0});
+    Dibujo(suelo, Sprite::Shape(engine::ShapeKind::Rectangle, {kAnchoSuelo, 2 * kTamanoVista + 2}, kHierba), "Fondo-9");
+    Dibujo(Hijo(suelo, "Pista"), Sprite::Shape(engine::ShapeKind::Rectangle, {kAnchoSuelo, 2 * kMedioCarril}, kTierra), "Fondo-8");
     for (float x = -kAnchoSuelo / 2 + 1; x < kAnchoSuelo / 2; x += 4)
         for (float y : {-kMedioCarril / 3, kMedioCarril / 3})
-            Dibujo("Marca", t, {x, y}, Sprite::RoundedRectangle({1.6f, 0.12f}, 0.5f, Color(1, 1, 1, 0.45f)), "Fondo-7");
+            Dibujo(Hijo(suelo, "Marca", {x, y}), Sprite::RoundedRectangle({1.6f, 0.12f}, 0.5f, Color(1, 1, 1, 0.45f)), "Fondo-7");
     struct Adorno {
         Vector2 donde;
         const char* emoji;
@@ -131,7 +120,7 @@ void ConstruirFondo(float xInicial) {
     };
     const Adorno adornos[] = {{{-13, 5.2f}, "🌼", 0.8f}, {{-7, -5.6f}, "🌳", 1.6f}, {{-2, 5.8f}, "🌷", 0.8f}, {{4, -5}, "🌼", 0.8f},
                               {{9, 5.4f}, "🌳", 1.6f},   {{14, -5.8f}, "🌷", 0.8f}, {{-10, -4.6f}, "🍀", 0.7f}, {{12, 4.6f}, "🍀", 0.7f}};
-    for (const Adorno& a : adornos) Dibujo("Adorno", t, a.donde, Sprite::Emoji(a.emoji, a.tamano), "Fondo-6");
+    for (const Adorno& a : adornos) Dibujo(Hijo(suelo, "Adorno", a.donde), Sprite::Emoji(a.emoji, a.tamano), "Fondo-6");
     auto* scroll = fondo->AddComponent<Comun::BGScroll>();
     scroll->lineaLog = "Desplazar";
 }
@@ -141,32 +130,18 @@ void ConstruirFondo(float xInicial) {
 GameObject* ConstruirBordes(float medioAncho) {
     GameObject* bordes = GameObject::Create("Bordes");
     for (float lado : {1.f, -1.f}) {
-        GameObject* valla = Dibujo("Valla", bordes->transform(), {0, lado * (kMedioCarril + kGrosorValla / 2)},
-                                   Sprite::RoundedRectangle({kLargoValla, kGrosorValla}, 0.3f, kMadera), "Fondo-5");
-        valla->AddComponent<engine::BoxCollider2D>()->SetSize({kLargoValla, kGrosorValla});
-        Dibujo("Liston", valla->transform(), {0, 0}, Sprite::RoundedRectangle({kLargoValla, kGrosorValla * 0.3f}, 0.5f, Color::FromBytes(170, 120, 74)),
+        GameObject& valla = Hijo(*bordes, "Valla", {0, lado * (kMedioCarril + kGrosorValla / 2)});
+        Dibujo(valla, Sprite::RoundedRectangle({kLargoValla, kGrosorValla}, 0.3f, kMadera), "Fondo-5");
+        valla.AddComponent<engine::BoxCollider2D>()->SetSize({kLargoValla, kGrosorValla});
+        Dibujo(Hijo(valla, "Liston"), Sprite::RoundedRectangle({kLargoValla, kGrosorValla * 0.3f}, 0.5f, Color::FromBytes(170, 120, 74)),
                "Fondo-5", 1);
     }
-    GameObject* linea = Dibujo("LineaFuera", bordes->transform(), {-medioAncho + 0.25f, 0},
-                               Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 2 * kMedioCarril}, Color::FromBytes(220, 40, 40, 150)),
-                               "Frente-1");
-    Dibujo("Aviso", linea->transform(), {0.7f, 0}, Sprite::Emoji("⚠️", 0.7f), "Frente-1", 1);
+    GameObject& linea = Hijo(*bordes, "LineaFuera", {-medioAncho + 0.25f, 0});
+    Dibujo(linea, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 2 * kMedioCarril}, Color::FromBytes(220, 40, 40, 150)), "Frente-1");
+    Dibujo(Hijo(linea, "Aviso", {0.7f, 0}), Sprite::Emoji("⚠️", 0.7f), "Frente-1", 1);
     return bordes;
 }
 
-// One display of the remaining seconds: a stopwatch and the number, in a dark tab on the screen's edge.
-engine::Text* ConstruirSegundero(engine::Transform& lienzo, const char* nombre, Vector2 ancla, Vector2 posicion, float giro) {
-    shell::Ancla sitio;
-    sitio.min = sitio.max = ancla;
-    sitio.posicion = posicion;
-    sitio.tamano = {180, 66};
-    engine::Image* fondo = shell::Widgets::Panel(nombre, lienzo, sitio, Color(0, 0, 0, 0.55f), 0.5f);
-    fondo->raycastTarget = false;
-    fondo->transform().SetLocalRotation(engine::Quat::Euler(0, 0, giro));
-    shell::Widgets::Emoji("Reloj", fondo->transform(), shell::Ancla::Punto({0, 0.5f}, {12, 0}, {46, 46}), "⏱️");
-    return shell::Widgets::Texto("Segundos", fondo->transform(), shell::Ancla::Region({0, 0}, {1, 1}, 64, 10, 0, 0), "", 44,
-                                 engine::TextAlign::MiddleCenter, Color::white());
-}
 }  // namespace
 
 }  // namespace N003_CarreraObstaculos
@@ -179,8 +154,9 @@ void BuildG003Scene(engine::Scene& scene) {
         .fondo = kHierba,
         .sonidos = {{"G003_Fuera", Fuera}},
     });
-    // The left edge is where players go out: the pause button waits on the right, behind the leader.
-    shell::ColocarBotonPausa(*base.menu, {1, 0.5f});
+    // The left edge is where players go out and obstacles come in on the right: the pause button waits
+    // on the top verge, between two sticks.
+    shell::ColocarBotonPausa(*base.menu, {0.25f, 1});
 
     const Comun::BordesVista vista = Comun::BordesVista::De(base.camara);
     // Where the view settles at the first step: the start's x = 0 at 0.3 view widths right of the centre.
@@ -196,14 +172,12 @@ void BuildG003Scene(engine::Scene& scene) {
     juego->obstaculosGO = GameObject::Create("Obstaculos");
     juego->bordesGO = ConstruirBordes(vista.Ancho() / 2);
     auto controlador = ControladorJugador();
-    juego->plantillaJugador =
+    juego->prefabJugador =
         scene.AddTemplate("PlayerCarrera", [controlador](GameObject& raiz) { ConstruirJugador(raiz, controlador); });
     juego->plantillaObstaculo = scene.AddTemplate("Obstaculo", ConstruirObstaculo);
     juego->obstaculoSprites = {Sprite::Emoji("📦", kLadoObstaculo), Sprite::Emoji("🪨", kLadoObstaculo * 1.15f)};
     juego->controlJoystick = base.joysticks;
 
     // One display faces each long side, clear of the three sticks along it.
-    engine::Transform& lienzo = base.lienzo->transform();
-    juego->txtSegundero1 = ConstruirSegundero(lienzo, "Segundero1", {0.5f, 0}, {250, 46}, 0);
-    juego->txtSegundero2 = ConstruirSegundero(lienzo, "Segundero2", {0.5f, 1}, {-250, -46}, 180);
+    juego->textosCuentaAtras = Comun::CrearCuentaAtras(base.lienzo->transform());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/controls/ControlBotones.h"
+#include "games/common/PanelCuentaAtras.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/section_runners/018_Flappy/BGScrollCamaraFija.h"
@@ -24,9 +25,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace N018_Flappy {
 
@@ -95,7 +93,7 @@ void ConstruirPajaro(GameObject& raiz, const std::shared_ptr<engine::AnimatorCon
     Dibujo(pico, Sprite::Shape(engine::ShapeKind::Triangle, {0.22f, 0.24f}, Color::FromBytes(255, 150, 30)), "Frente+1", 2);
 
     auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetMass(1);
+    rb->SetMass(G018_Flappy::kMasaJugador);
     rb->SetGravityScale(G018_Flappy::kGravedadJugador);
     // Each flapper keeps his place in the row: only up and down.
     rb->SetConstraints(engine::RigidbodyConstraints2D::FreezePositionX | engine::RigidbodyConstraints2D::FreezeRotation);
@@ -170,33 +168,6 @@ void ConstruirFondo() {
     scroll->distanciaBorde = 1;
 }
 
-// The countdown, top centre; its parent is the panel shown in Single only.
-engine::Text* ConstruirReloj(engine::Transform& lienzo) {
-    engine::RectTransform* reloj = engine::RectTransform::Create("PanelSegundero", &lienzo);
-    reloj->anchorMin = reloj->anchorMax = {0.5f, 1};
-    reloj->anchoredPosition = {0, -70};
-    reloj->sizeDelta = {260, 100};
-    auto* fondo = reloj->gameObject().AddComponent<engine::Image>();
-    fondo->sprite = Sprite::RoundedRectangle({1, 1}, 0.3f, Color(0, 0, 0, 0.45f));
-    fondo->raycastTarget = false;
-    engine::RectTransform* icono = engine::RectTransform::Create("Icono", &reloj->transform());
-    icono->anchorMin = icono->anchorMax = {0.5f, 0.5f};
-    icono->anchoredPosition = {-70, 0};
-    icono->sizeDelta = {70, 70};
-    auto* dibujo = icono->gameObject().AddComponent<engine::Image>();
-    dibujo->sprite = Sprite::Emoji("⏱️", 1.f);
-    dibujo->raycastTarget = false;
-    engine::RectTransform* rect = engine::RectTransform::Create("Segundero", &reloj->transform());
-    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-    rect->anchoredPosition = {40, 0};
-    rect->sizeDelta = {140, 90};
-    auto* texto = rect->gameObject().AddComponent<engine::Text>();
-    texto->fontSize = 70;
-    texto->alignment = engine::TextAlign::MiddleCenter;
-    texto->color = Color::white();
-    texto->raycastTarget = false;
-    return texto;
-}
 }  // namespace
 
 }  // namespace N018_Flappy
@@ -216,11 +187,11 @@ void BuildG018Scene(engine::Scene& scene) {
     GameObject* controladorGO = GameObject::Create("G018_Flappy");
     auto* juego = controladorGO->AddComponent<G018_Flappy>();
     juego->controlBotones = base.botones;
-    juego->txtSegundero1 = ConstruirReloj(base.lienzo->transform());
+    juego->textosCuentaAtras = Comun::CrearCuentaAtras(base.lienzo->transform());
     juego->jugadoresGO = GameObject::Create("Jugadores");
     juego->tuberiasGO = GameObject::Create("Tuberias");
     auto controlador = ControladorPajaro();
-    juego->plantillaJugador =
+    juego->prefabJugador =
         scene.AddTemplate("JugadorFlappy", [controlador](GameObject& raiz) { ConstruirPajaro(raiz, controlador); });
     juego->plantillaTuberia = scene.AddTemplate("Tuberia", ConstruirTuberia);
 }

@@ -74,7 +74,7 @@ void JugadorFlappy::Subir() {
 void JugadorFlappy::Update() {
     const G018_Flappy* juego = Juego();
     if (!juego || !juego->jugando) return;
-    if (numPlayer < 0 || numPlayer >= int(juego->arrayMuertos.size()) || juego->arrayMuertos[size_t(numPlayer)]) return;
+    if (!juego->EnJuego(numPlayer)) return;
     const float ahora = engine::Time::time();
     if (parpadeando && ahora > finParpadeo) FinParpadear();
     if (bot) {
@@ -97,7 +97,7 @@ void JugadorFlappy::UpdateBot() {
     const G018_Flappy* juego = Juego();
     if (!juego) return;
     IA_margen = juego->huecoMinimo / 6;
-    const int nivel = juego->single() ? juego->plazas.nivel : 0;
+    const int nivel = juego->EsSingle() ? juego->plazas().nivel : 0;
     if (engine::Random::Range(0, nivel + 15) == 0) IA_margen += engine::Random::Range(0.1f, 1.5f - 0.02f * float(nivel));
 
     // The nearest pair not yet passed.

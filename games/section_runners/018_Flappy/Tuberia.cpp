@@ -38,7 +38,7 @@ void Tuberia::Update() {
     const G018_Flappy* juego = G018_Flappy::instance.Get();
     if (!juego || !juego->jugando) return;
     transform().Translate({-velocidad * engine::Time::deltaTime(), 0, 0});
-    if (transform().position().x < juego->bordeIzquierdo - 2) engine::Destroy(&gameObject());
+    if (transform().position().x < juego->Bordes().izquierdo - 2) engine::Destroy(&gameObject());
 }
 
 }  // namespace N018_Flappy

@@ -6,23 +6,15 @@
 
 namespace N038_Apilados {
 
-void G038_Apilados::Awake() {
-    if (instance && instance.Get() != this) {
-        MotorRunner::Awake();  // the engine's own check removes the copy
-        return;
-    }
-    instance = this;
-    MotorRunner::Awake();
+const Comun::FichaJuego& G038_Apilados::Ficha() const {
+    static const Comun::FichaJuego ficha = FichaCarrera(kJuegoID);
+    return ficha;
 }
 
-void G038_Apilados::TrasCrear() {
+void G038_Apilados::AlDespertar() {
+    MotorRunner::AlDespertar();
     // Kept for the rest of the run's games until the options screen puts the remembered value back.
     engine::Physics2D::defaultContactOffset = kContactOffset;
-}
-
-void G038_Apilados::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-    MotorRunner::OnDestroy();
 }
 
 void G038_Apilados::DerribarColumna(int numPlayer) {

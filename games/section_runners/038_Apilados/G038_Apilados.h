@@ -12,7 +12,7 @@ class PoolDinamico;
 
 namespace N038_Apilados {
 
-class G038_Apilados : public Comun::MotorRunner {
+class G038_Apilados : public Comun::JuegoRunner<G038_Apilados> {
 public:
     static constexpr int kJuegoID = 38;
     // Bodies settle this far apart, close enough that a head's height rounds to whole units.
@@ -24,17 +24,14 @@ public:
     engine::Ref<engine::GameObject> cuerposGO;
     engine::Ref<Comun::PoolDinamico> poolCuerpos;
 
-    int JuegoID() const override { return kJuegoID; }
+    const Comun::FichaJuego& Ficha() const override;
     bool GirarNegativos() const override { return true; }
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Knocks away every active block of that player's column.
     void DerribarColumna(int numPlayer);
 
 protected:
-    void TrasCrear() override;
+    void AlDespertar() override;
     void AntesDeContar(int numPlayer) override { DerribarColumna(numPlayer); }
 };
 

@@ -34,31 +34,18 @@ constexpr float kHolgura = 0.05f;
 // World height on the floor side of a point this far above the floor.
 float Y(float altura) { return -TramosG038::kSuperficie + altura; }
 
+using Comun::Dibujo;
 using Comun::Hijo;
-
-engine::SpriteRenderer& Pintar(GameObject& go, const Sprite& sprite, int orden) {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = sprite;
-    dibujo->sortingOrder = orden;
-    return *dibujo;
-}
-
-void Obstaculo(GameObject& go, Vector2 caja) {
-    go.tag = Cabeza::kTagObstaculo;
-    auto* zona = go.AddComponent<engine::BoxCollider2D>();
-    zona->SetSize(caja);
-    zona->SetIsTrigger(true);
-}
 
 // The floor and the ceiling of a section from x 0 to ancho.
 void Superficies(GameObject& tramo, float ancho) {
     for (int s : {1, -1}) {
         const float y = float(s) * -(TramosG038::kSuperficie + TramosG038::kGrosor / 2);
         GameObject& bloque = Hijo(tramo, s > 0 ? "Suelo" : "Techo", {ancho / 2, y});
-        Pintar(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG038::kGrosor}, s > 0 ? kTierra : kPiedra), 2);
+        Dibujo(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG038::kGrosor}, s > 0 ? kTierra : kPiedra), "Default", 2);
         bloque.AddComponent<engine::BoxCollider2D>()->SetSize({ancho, TramosG038::kGrosor});
         GameObject& borde = Hijo(bloque, "Borde", {0, float(s) * (TramosG038::kGrosor / 2 - 0.15f)});
-        Pintar(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.3f}, s > 0 ? kHierba : Color::Lerp(kPiedra, Color::white(), 0.3f)), 3);
+        Dibujo(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.3f}, s > 0 ? kHierba : Color::Lerp(kPiedra, Color::white(), 0.3f)), "Default", 3);
     }
 }
 
@@ -68,18 +55,18 @@ void Superficies(GameObject& tramo, float ancho) {
 void Losa(GameObject& capa, float x0, float x1, float a, float b) {
     const float ancho = x1 - x0, alto = b - a;
     GameObject& losa = Hijo(capa, "Losa", {(x0 + x1) / 2, Y((a + b) / 2)});
-    Pintar(losa, Sprite::RoundedRectangle({ancho, alto}, 0.12f, a > 0 ? kPiedra : kTierra), 4);
+    Dibujo(losa, Sprite::RoundedRectangle({ancho, alto}, 0.12f, a > 0 ? kPiedra : kTierra), "Default", 4);
     losa.AddComponent<engine::BoxCollider2D>()->SetSize({ancho - 2 * kMargenCara, alto - 2 * kHolgura});
     GameObject& cesped = Hijo(losa, "Cesped", {0, alto / 2 - 0.12f});
-    Pintar(cesped, Sprite::RoundedRectangle({ancho, 0.24f}, 0.4f, kHierba), 5);
+    Dibujo(cesped, Sprite::RoundedRectangle({ancho, 0.24f}, 0.4f, kHierba), "Default", 5);
     for (int lado : {-1, 1}) {
         GameObject& cara = Hijo(losa, "Cara", {float(lado) * (ancho / 2 - kCara / 2), 0});
-        Obstaculo(cara, {kCara, alto - 2 * kMargenAltoCara});
-        Pintar(cara, Sprite::Shape(engine::ShapeKind::Rectangle, {0.22f, alto - 0.3f}, kPeligro), 6);
+        Comun::CajaObstaculo(cara, Cabeza::kTagObstaculo, {kCara, alto - 2 * kMargenAltoCara});
+        Dibujo(cara, Sprite::Shape(engine::ShapeKind::Rectangle, {0.22f, alto - 0.3f}, kPeligro), "Default", 6);
         for (float h = -alto / 2 + 0.45f; h < alto / 2 - 0.3f; h += 0.8f) {
             GameObject& pincho = Hijo(cara, "Pincho", {float(lado) * 0.12f, h});
             const float d = float(lado) * 0.28f;
-            Pintar(pincho, Sprite::Polygon({{0, -0.22f}, {d, 0}, {0, 0.22f}}, {0.3f, 0.44f}, kPeligro), 6);
+            Dibujo(pincho, Sprite::Polygon({{0, -0.22f}, {d, 0}, {0, 0.22f}}, {0.3f, 0.44f}, kPeligro), "Default", 6);
         }
     }
 }
@@ -88,23 +75,23 @@ void Losa(GameObject& capa, float x0, float x1, float a, float b) {
 // lowest block of a column away, and a head without blocks dies on it.
 void CactusOculto(GameObject& capa, float x) {
     GameObject& go = Hijo(capa, "Cactus_6-0.9-4-u", {x, Y(-0.5f)});
-    Obstaculo(go, {0.5f, 1.f});
-    Pintar(go, Sprite::Emoji("🌵", 1.1f), 1);
+    Comun::CajaObstaculo(go, Cabeza::kTagObstaculo, {0.5f, 1.f});
+    Dibujo(go, Sprite::Emoji("🌵", 1.1f), "Default", 1);
     go.AddComponent<Comun::Cactus>();
 }
 
 // A hovering gunner high over the lane: its bullets fly back along the lane at its height.
 void Dron(GameObject& capa, float x) {
     GameObject& go = Hijo(capa, "Pistolero", {x, Y(TramosG038::kAlturaDron)});
-    Pintar(go, Sprite::Emoji("🛸", 1.2f), 6);
+    Dibujo(go, Sprite::Emoji("🛸", 1.2f), "Default", 6);
     GameObject& arma = Hijo(go, "Arma", {-0.6f, -0.1f});
-    Pintar(arma, Sprite::Emoji("🔫", 0.7f), 7);
+    Dibujo(arma, Sprite::Emoji("🔫", 0.7f), "Default", 7);
     go.AddComponent<Comun::Pistolero>();
 }
 
 void Flor(GameObject& capa, float x, const char* emoji) {
     GameObject& flor = Hijo(capa, "Flor", {x, Y(0.35f)});
-    Pintar(flor, Sprite::Emoji(emoji, 0.7f), 1);
+    Dibujo(flor, Sprite::Emoji(emoji, 0.7f), "Default", 1);
 }
 
 // The floor layouts, by section: the width and what stands on the floor side.
@@ -158,17 +145,17 @@ engine::TemplateRef TramosG038::PlantillaFinal(engine::Scene& escena) {
             // The goal line at 2, and each player's own finish 1.4 further per player number.
             for (int jugador = 0; jugador < 6; ++jugador) {
                 GameObject& marca = Hijo(raiz, "Llegada", {2.f + 1.4f * float(jugador), float(s) * Y(0.1f)});
-                Pintar(marca, Sprite::RoundedRectangle({0.3f, 0.2f}, 0.5f, Color(1, 1, 1, 0.9f)), 4);
+                Dibujo(marca, Sprite::RoundedRectangle({0.3f, 0.2f}, 0.5f, Color(1, 1, 1, 0.9f)), "Default", 4);
             }
             GameObject& bandera = Hijo(raiz, "Bandera", {2, float(s) * Y(1.f)});
-            Pintar(bandera, Sprite::Emoji("🏁", 1.8f), 5).flipY = s < 0;
+            Dibujo(bandera, Sprite::Emoji("🏁", 1.8f), "Default", 5)->flipY = s < 0;
             GameObject& copa = Hijo(raiz, "Copa", {16, float(s) * Y(0.9f)});
-            Pintar(copa, Sprite::Emoji("🏆", 1.6f), 5).flipY = s < 0;
+            Dibujo(copa, Sprite::Emoji("🏆", 1.6f), "Default", 5)->flipY = s < 0;
         }
         // A chequered band across the whole lane height at the goal line.
         for (int fila = 0; fila < 22; ++fila) {
             GameObject& casilla = Hijo(raiz, "Meta", {2.f + (fila % 2 == 0 ? -0.25f : 0.25f), -5.25f + 0.5f * float(fila)});
-            Pintar(casilla, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.75f)), 1);
+            Dibujo(casilla, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.75f)), "Default", 1);
         }
         raiz.AddComponent<Comun::TramoFinal>();
     });
@@ -185,7 +172,7 @@ void TramosG038::ConstruirInicio(GameObject& tramo) {
         for (int s : {1, -1})
             for (int j = 0; j < 3; ++j) {
                 GameObject& adorno = Hijo(disposicion, "Adorno", {4.f + 13.f * float(j), float(s) * Y(0.6f)});
-                Pintar(adorno, Sprite::Emoji(adornos[k][j], 1.2f), 1).flipY = s < 0;
+                Dibujo(adorno, Sprite::Emoji(adornos[k][j], 1.2f), "Default", 1)->flipY = s < 0;
             }
         inicio->disposiciones.push_back(&disposicion);
     }

@@ -1,21 +1,18 @@
 #include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
 
-#include "games/common/SingletonEscena.h"
 #include "games/section_runners/041_BolaSaltarina/TramosG041.h"
 
 namespace N041_BolaSaltarina {
 
-void G041_BolaSaltarina::Awake() {
-    if (!Comun::RegistrarInstancia(instance, this)) return;
-    capas_.emplace();
-    TramosG041::ConfigurarCapas();
-    MotorRunner::Awake();
+const Comun::FichaJuego& G041_BolaSaltarina::Ficha() const {
+    static const Comun::FichaJuego ficha = FichaCarrera(kJuegoID);
+    return ficha;
 }
 
-void G041_BolaSaltarina::OnDestroy() {
-    capas_.reset();
-    Comun::SoltarInstancia(instance, this);
-    MotorRunner::OnDestroy();
+void G041_BolaSaltarina::AlDespertar() {
+    GuardarCapas();
+    TramosG041::ConfigurarCapas();
+    MotorRunner::AlDespertar();
 }
 
 }  // namespace N041_BolaSaltarina

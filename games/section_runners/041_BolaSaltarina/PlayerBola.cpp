@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -82,7 +83,9 @@ void PlayerBola::FixedUpdate() {
         cuerpo->SetAngularVelocity(0);
     }
     const engine::Vector3 p = transform().position();
-    if (std::fabs(p.y) > kBanda) {
+    tiempoQuieta = cuerpo->velocity().x < kVelocidadAtascada ? tiempoQuieta + engine::Time::fixedDeltaTime() : 0.f;
+    const bool atascada = tiempoQuieta >= kTiempoAtascada || p.x < motor->Bordes().izquierdo - kMargenAtras;
+    if (std::fabs(p.y) > kBanda || atascada) {
         Chocar();
         Comun::MotorRunner::actual->Morir(numPlayer);
     } else if (motor->metaColocada && p.x > motor->posicionMeta + kEscalonMeta * float(numPlayer)) {

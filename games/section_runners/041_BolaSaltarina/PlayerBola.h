@@ -17,11 +17,18 @@ public:
     static constexpr float kBanda = 13.5f;
     static constexpr float kEscalonMeta = 1.4f;
     static constexpr int kSaltosMaximos = 2;
+    // A ball this far behind the view's left edge, or held under kVelocidadAtascada for kTiempoAtascada
+    // seconds (wedged against a wall), has crashed: no input can bring it back into the race.
+    static constexpr float kMargenAtras = 1.5f;
+    static constexpr float kVelocidadAtascada = 0.2f;
+    static constexpr float kTiempoAtascada = 1.5f;
 
     bool grounded = false;
     // Launched by a speed pad and not yet landed.
     bool turbo = false;
     int saltos = 0;
+    // Seconds the ball has been held (almost) still along x.
+    float tiempoQuieta = 0;
     bool deboSaltar = false;
     int layerMaskSalto = 0;
 

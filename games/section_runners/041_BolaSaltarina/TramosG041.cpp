@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/common/PiezasEscena.h"
 #include "games/common/Cactus.h"
 #include "games/common/Obstaculo.h"
 #include "games/common/Pistolero.h"
@@ -23,12 +24,19 @@ using engine::Sprite;
 using engine::Vector2;
 
 namespace {
+using Comun::Dibujo;
+using Comun::Hijo;
+
 const Color kHierba = Color::FromBytes(84, 178, 74);
 const Color kTierra = Color::FromBytes(150, 104, 62);
 const Color kRoca = Color::FromBytes(118, 104, 146);
 const Color kRocaClara = Color::FromBytes(160, 148, 190);
 const Color kPincho = Color::FromBytes(90, 96, 110);
 constexpr float kZonaTramos = -200;
+// Heights above a side's surface: a rolling ball's top is at 1, a single jump's at about 2.6.
+constexpr float kAlturaTirador = 3.3f;
+constexpr float kEjeAspa = 2.5f;
+constexpr float kLargoAspa = 2.4f;
 
 int Capa(const char* nombre) { return engine::Layers::NameToLayer(nombre); }
 
@@ -37,37 +45,15 @@ float Y(int s, float altura) {
     return s > 0 ? -TramosG041::kSuperficie + altura : TramosG041::kSuperficie - altura;
 }
 
-GameObject& Hijo(GameObject& padre, const std::string& nombre, Vector2 posicion) {
-    GameObject* go = GameObject::Create(nombre, &padre.transform());
-    go->transform().SetLocalPosition({posicion.x, posicion.y, 0});
-    return *go;
-}
-
-engine::SpriteRenderer& Pintar(GameObject& go, const Sprite& sprite, int orden, const char* capa = "Default") {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = sprite;
-    dibujo->sortingLayerName = capa;
-    dibujo->sortingOrder = orden;
-    return *dibujo;
-}
-
-// Deadly parts are triggers: a touch kills, and a ball blinking after a continue passes through.
-void Obstaculo(GameObject& go, Vector2 caja) {
-    go.tag = PlayerBola::kTagObstaculo;
-    auto* zona = go.AddComponent<engine::BoxCollider2D>();
-    zona->SetSize(caja);
-    zona->SetIsTrigger(true);
-}
-
 // A stretch of one side's surface from x0 to x1: ground to roll on, on that side's layer.
 void Superficie(GameObject& tramo, int s, float x0, float x1) {
     const float ancho = x1 - x0;
     GameObject& bloque = Hijo(tramo, s > 0 ? "Suelo" : "Techo", {(x0 + x1) / 2, Y(s, -TramosG041::kGrosor / 2)});
     bloque.layer = Capa(s > 0 ? TramosG041::kCapaSuelo : TramosG041::kCapaTecho);
-    Pintar(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG041::kGrosor}, s > 0 ? kTierra : kRoca), 2);
+    Dibujo(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG041::kGrosor}, s > 0 ? kTierra : kRoca), "Default", 2);
     bloque.AddComponent<engine::BoxCollider2D>()->SetSize({ancho, TramosG041::kGrosor});
     GameObject& borde = Hijo(bloque, "Borde", {0, float(s) * (TramosG041::kGrosor / 2 - 0.12f)});
-    Pintar(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.26f}, s > 0 ? kHierba : kRocaClara), 3);
+    Dibujo(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.26f}, s > 0 ? kHierba : kRocaClara), "Default", 3);
 }
 
 // A raised step on one side's surface: ground on top, a wall in front to jump up.
@@ -75,22 +61,22 @@ void Escalon(GameObject& tramo, int s, float x0, float x1, float alto) {
     const float ancho = x1 - x0;
     GameObject& bloque = Hijo(tramo, "Escalon", {(x0 + x1) / 2, Y(s, alto / 2)});
     bloque.layer = Capa(s > 0 ? TramosG041::kCapaSuelo : TramosG041::kCapaTecho);
-    Pintar(bloque, Sprite::RoundedRectangle({ancho, alto}, 0.15f, s > 0 ? kTierra : kRoca), 2);
+    Dibujo(bloque, Sprite::RoundedRectangle({ancho, alto}, 0.15f, s > 0 ? kTierra : kRoca), "Default", 2);
     bloque.AddComponent<engine::BoxCollider2D>()->SetSize({ancho, alto});
     GameObject& borde = Hijo(bloque, "Borde", {0, float(s) * (alto / 2 - 0.1f)});
-    Pintar(borde, Sprite::RoundedRectangle({ancho, 0.22f}, 0.4f, s > 0 ? kHierba : kRocaClara), 3);
+    Dibujo(borde, Sprite::RoundedRectangle({ancho, 0.22f}, 0.4f, s > 0 ? kHierba : kRocaClara), "Default", 3);
 }
 
 // A row of n spikes standing on a side's surface, tips away from it.
 void Pinchos(GameObject& tramo, int s, float x, int n, float altura = 0) {
     const float ancho = 0.65f * float(n);
     GameObject& fila = Hijo(tramo, "Pinchos", {x, Y(s, altura + 0.35f)});
-    Obstaculo(fila, {ancho - 0.15f, 0.6f});
+    Comun::CajaObstaculo(fila, PlayerBola::kTagObstaculo, {ancho - 0.15f, 0.6f});
     const std::vector<Vector2> punta = s > 0 ? std::vector<Vector2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}
                                              : std::vector<Vector2>{{-0.5f, 0.5f}, {0, -0.5f}, {0.5f, 0.5f}};
     for (int k = 0; k < n; ++k) {
         GameObject& pincho = Hijo(fila, "Pincho", {-ancho / 2 + 0.325f + 0.65f * float(k), 0});
-        Pintar(pincho, Sprite::Polygon(punta, {0.65f, 0.72f}, kPincho), 4);
+        Dibujo(pincho, Sprite::Polygon(punta, {0.65f, 0.72f}, kPincho), "Default", 4);
     }
 }
 
@@ -98,31 +84,34 @@ void Pinchos(GameObject& tramo, int s, float x, int n, float altura = 0) {
 void Cajas(GameObject& tramo, int s, float x, int n) {
     constexpr float kLado = 0.8f;
     GameObject& pila = Hijo(tramo, "Cajas", {x, Y(s, kLado * float(n) / 2)});
-    Obstaculo(pila, {kLado - 0.05f, kLado * float(n) - 0.05f});
+    Comun::CajaObstaculo(pila, PlayerBola::kTagObstaculo, {kLado - 0.05f, kLado * float(n) - 0.05f});
     for (int k = 0; k < n; ++k) {
         GameObject& caja = Hijo(pila, "Caja", {0, float(s) * kLado * (float(k) - float(n - 1) / 2)});
-        Pintar(caja, Sprite::Emoji("📦", kLado), 4);
+        Dibujo(caja, Sprite::Emoji("📦", kLado), "Default", 4);
     }
 }
 
 // A floating bar at a height over a side's lane: roll under it, do not jump.
 void Barra(GameObject& tramo, int s, float x, float ancho, float altura) {
     GameObject& barra = Hijo(tramo, "Barra", {x, Y(s, altura)});
-    Obstaculo(barra, {ancho, 0.5f});
-    Pintar(barra, Sprite::RoundedRectangle({ancho, 0.55f}, 0.4f, Color::FromBytes(200, 60, 60)), 4);
+    Comun::CajaObstaculo(barra, PlayerBola::kTagObstaculo, {ancho, 0.5f});
+    Dibujo(barra, Sprite::RoundedRectangle({ancho, 0.55f}, 0.4f, Color::FromBytes(200, 60, 60)), "Default", 4);
     for (float dx = -ancho / 2 + 0.5f; dx < ancho / 2; dx += 1.f) {
         GameObject& marca = Hijo(barra, "Marca", {dx, 0});
-        Pintar(marca, Sprite::Emoji("⚠️", 0.42f), 5);
+        Dibujo(marca, Sprite::Emoji("⚠️", 0.42f), "Default", 5);
     }
 }
 
-// A gunner standing on a side's surface, firing along the lane toward the players.
+// A gunner on a ledge over a side's lane, firing along it toward the players: his bullets pass over a
+// rolling ball and over the top of a single jump, and meet a double jump. The ceiling side's gunner
+// stands 2 further back, so the two do not overlap in the middle of the lane.
 void Tirador(GameObject& tramo, int s, float x) {
-    GameObject& go = Hijo(tramo, "Pistolero", {x, Y(s, 0.5f)});
-    Obstaculo(go, {0.8f, 0.9f});
-    Pintar(go, Sprite::RoundedRectangle({0.9f, 1.0f}, 0.3f, Color::FromBytes(70, 70, 84)), 4);
+    GameObject& go = Hijo(tramo, "Pistolero", {s > 0 ? x : x - 2, Y(s, kAlturaTirador)});
+    Comun::CajaObstaculo(go, PlayerBola::kTagObstaculo, {0.8f, 0.9f});
+    Dibujo(Hijo(go, "Repisa", {0, -0.6f * float(s)}), Sprite::RoundedRectangle({1.3f, 0.22f}, 0.5f, kRocaClara), "Default", 3);
+    Dibujo(go, Sprite::RoundedRectangle({0.9f, 1.0f}, 0.3f, Color::FromBytes(70, 70, 84)), "Default", 4);
     GameObject& arma = Hijo(go, "Arma", {-0.15f, 0});
-    Pintar(arma, Sprite::Emoji("🔫", 0.8f), 5);
+    Dibujo(arma, Sprite::Emoji("🔫", 0.8f), "Default", 5);
     go.AddComponent<Comun::Pistolero>();
 }
 
@@ -130,20 +119,21 @@ void Tirador(GameObject& tramo, int s, float x) {
 void CactusOculto(GameObject& tramo, int s, float x) {
     GameObject& go = Hijo(tramo, "Cactus_6-1.5-4-u", {x, Y(s, -0.75f)});
     if (s < 0) go.transform().Rotate({1, 0, 0}, 180.f);
-    Obstaculo(go, {0.7f, 1.3f});
-    Pintar(go, Sprite::Emoji("🌵", 1.45f), 1);
+    Comun::CajaObstaculo(go, PlayerBola::kTagObstaculo, {0.7f, 1.3f});
+    Dibujo(go, Sprite::Emoji("🌵", 1.45f), "Default", 1);
     go.AddComponent<Comun::Cactus>();
 }
 
-// A spinning bar over a side's lane: pass while it lies aslant.
+// A spinning bar over a side's lane: its sweep clears a rolling ball whatever its angle, and meets a
+// ball that jumps under it.
 void Aspa(GameObject& tramo, int s, float x) {
-    GameObject& eje = Hijo(tramo, "Aspa", {x, Y(s, 2.2f)});
+    GameObject& eje = Hijo(tramo, "Aspa", {x, Y(s, kEjeAspa)});
     eje.AddComponent<Comun::Obstaculo>()->velocidadRotacion = 80.f * float(s);
     GameObject& brazo = Hijo(eje, "Brazo", {0, 0});
-    Obstaculo(brazo, {3.f, 0.3f});
-    Pintar(brazo, Sprite::RoundedRectangle({3.f, 0.32f}, 0.5f, Color::FromBytes(230, 120, 30)), 4);
+    Comun::CajaObstaculo(brazo, PlayerBola::kTagObstaculo, {kLargoAspa, 0.3f});
+    Dibujo(brazo, Sprite::RoundedRectangle({kLargoAspa, 0.32f}, 0.5f, Color::FromBytes(230, 120, 30)), "Default", 4);
     GameObject& centro = Hijo(eje, "Centro", {0, 0});
-    Pintar(centro, Sprite::Emoji("⚙️", 0.7f), 5);
+    Dibujo(centro, Sprite::Emoji("⚙️", 0.7f), "Default", 5);
 }
 
 // A speed pad just past the edge of a pit: a ball that rolls off the edge into it is launched across
@@ -157,14 +147,14 @@ void Lanzador(GameObject& tramo, int s, float borde) {
     zona->SetIsTrigger(true);
     pad.AddComponent<Turbo>();
     GameObject& flecha = Hijo(tramo, "Flecha", {borde - 0.5f, Y(s, 0.45f)});
-    Pintar(flecha, Sprite::Emoji(s > 0 ? "⏫" : "⏬", 0.8f), 5);
+    Dibujo(flecha, Sprite::Emoji(s > 0 ? "⏫" : "⏬", 0.8f), "Default", 5);
     GameObject& aro = Hijo(tramo, "Aro", {borde + 1.8f, Y(s, 0.4f)});
-    Pintar(aro, Sprite::Shape(engine::ShapeKind::Circle, {1.2f, 1.2f}, Color(1, 0.85f, 0.1f, 0.45f)), 1);
+    Dibujo(aro, Sprite::Shape(engine::ShapeKind::Circle, {1.2f, 1.2f}, Color(1, 0.85f, 0.1f, 0.45f)), "Default", 1);
 }
 
 void Flor(GameObject& tramo, int s, float x, const char* emoji) {
     GameObject& flor = Hijo(tramo, "Flor", {x, Y(s, 0.3f)});
-    Pintar(flor, Sprite::Emoji(emoji, 0.6f), 1);
+    Dibujo(flor, Sprite::Emoji(emoji, 0.6f), "Default", 1);
 }
 
 using Mitad = void (*)(GameObject&, int);
@@ -277,17 +267,17 @@ engine::TemplateRef TramosG041::PlantillaFinal(engine::Scene& escena) {
             // The goal line at 2, and each player's own finish 1.4 further per player number.
             for (int jugador = 0; jugador < 6; ++jugador) {
                 GameObject& marca = Hijo(raiz, "Llegada", {2.f + 1.4f * float(jugador), Y(s, 0.08f)});
-                Pintar(marca, Sprite::RoundedRectangle({0.3f, 0.16f}, 0.5f, Color(1, 1, 1, 0.85f)), 4);
+                Dibujo(marca, Sprite::RoundedRectangle({0.3f, 0.16f}, 0.5f, Color(1, 1, 1, 0.85f)), "Default", 4);
             }
             GameObject& bandera = Hijo(raiz, "Bandera", {2, Y(s, 0.8f)});
-            Pintar(bandera, Sprite::Emoji("🏁", 1.4f), 5);
+            Dibujo(bandera, Sprite::Emoji("🏁", 1.4f), "Default", 5);
             GameObject& copa = Hijo(raiz, "Copa", {24, Y(s, 0.7f)});
-            Pintar(copa, Sprite::Emoji("🏆", 1.3f), 5);
+            Dibujo(copa, Sprite::Emoji("🏆", 1.3f), "Default", 5);
         }
         // A chequered band across the whole height at the goal line.
         for (int fila = 0; fila < 14; ++fila) {
             GameObject& casilla = Hijo(raiz, "Meta", {2.f + (fila % 2 == 0 ? -0.25f : 0.25f), -3.25f + 0.5f * float(fila)});
-            Pintar(casilla, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.8f)), 1);
+            Dibujo(casilla, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.8f)), "Default", 1);
         }
         raiz.AddComponent<Comun::TramoFinal>();
     });
@@ -304,7 +294,7 @@ void TramosG041::ConstruirInicio(GameObject& tramo) {
         for (int s : {1, -1})
             for (int j = 0; j < 3; ++j) {
                 GameObject& adorno = Hijo(disposicion, "Adorno", {3.f + 9.f * float(j), Y(s, 0.55f)});
-                Pintar(adorno, Sprite::Emoji(adornos[k][j], 1.1f), 1);
+                Dibujo(adorno, Sprite::Emoji(adornos[k][j], 1.1f), "Default", 1);
             }
         inicio->disposiciones.push_back(&disposicion);
     }

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "shell/menus/AgregarMenus.h"
 
 namespace N042_JetPack {
 
@@ -117,6 +118,8 @@ void BuildG042Scene(engine::Scene& scene) {
         .fondo = kEspacio,
         .sonidos = {{"G042_Choque", Choque}, {"G042_Disparo", Disparo}},
     });
+    // The last flyer keeps just inside the left edge: the pause button waits on the top wall instead.
+    if (base.menu) shell::ColocarBotonPausa(*base.menu, {0.25f, 1});
     ConstruirFondo();
 
     auto* juego = GameObject::Create("G042_JetPack")->AddComponent<G042_JetPack>();

@@ -26,12 +26,12 @@ void Cohete::Update() {
     if (!juego || !juego->jugando || !cuerpo) return;
     engine::GameObject* aviso = alarma.Get();
     const float x = cuerpo->transform().position().x;
-    if (aviso && !(x > juego->bordeDerechoCamara && aviso->activeSelf())) aviso->SetActive(false);
+    if (aviso && !(x > juego->Bordes().derecho && aviso->activeSelf())) aviso->SetActive(false);
     if (x - juego->posXMaxJugador < distanciaReaccion) {
         if (aviso && !aviso->activeSelf()) aviso->SetActive(true);
         cuerpo->transform().Translate({-velocidad * engine::Time::deltaTime(), 0, 0}, engine::Space::World);
     }
-    if (cuerpo->transform().position().x < juego->bordeIzquierdoCamara - 2) gameObject().SetActive(false);
+    if (cuerpo->transform().position().x < juego->Bordes().izquierdo - 2) gameObject().SetActive(false);
 }
 
 void Cohete::LateUpdate() {
@@ -40,8 +40,8 @@ void Cohete::LateUpdate() {
     engine::GameObject* aviso = alarma.Get();
     if (!juego || !juego->jugando || !cuerpo || !aviso) return;
     const engine::Vector3 p = cuerpo->transform().position();
-    if (p.x > juego->bordeDerechoCamara && aviso->activeSelf())
-        aviso->transform().SetPosition({juego->bordeDerechoCamara - 1, p.y, 0});
+    if (p.x > juego->Bordes().derecho && aviso->activeSelf())
+        aviso->transform().SetPosition({juego->Bordes().derecho - 1, p.y, 0});
     else
         aviso->SetActive(false);
 }

@@ -16,32 +16,21 @@ namespace N042_JetPack {
 
 std::map<int, std::vector<int>> G042_JetPack::TablaNiveles() const { return TablaNivelesJetPack(); }
 
-void G042_JetPack::Awake() {
-    if (instance && instance.Get() != this) {
-        MotorRunner::Awake();  // the engine's own check removes the copy
-        return;
-    }
-    instance = this;
-    MotorRunner::Awake();
+const Comun::FichaJuego& G042_JetPack::Ficha() const {
+    static const Comun::FichaJuego ficha = FichaCarrera(kJuegoID);
+    return ficha;
 }
 
-void G042_JetPack::TrasCrear() {
-    capas_.emplace();
+void G042_JetPack::AlDespertar() {
+    MotorRunner::AlDespertar();
+    GuardarCapas();
     const int capa = engine::Layers::NameToLayer(kCapaJugadores);
     engine::Physics2D::IgnoreLayerCollision(capa, capa);
 }
 
-void G042_JetPack::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-        capas_.reset();
-    }
-    MotorRunner::OnDestroy();
-}
-
-void G042_JetPack::Start() {
-    MotorRunner::Start();
-    anchoCamara = bordeDerechoCamara - bordeIzquierdoCamara;
+void G042_JetPack::AlEmpezar() {
+    MotorRunner::AlEmpezar();
+    anchoCamara = Bordes().derecho - Bordes().izquierdo;
     distanciaBorde = 0.1f;
     if (engine::Camera* camara = Camara()) {
         const float objetivo = ObjetivoCamara();
@@ -50,7 +39,6 @@ void G042_JetPack::Start() {
             const engine::Vector3 p = t.position();
             t.SetPosition({objetivo, p.y, p.z});
         }
-        CalcularBordesCamara();
     }
     const float lider = MaxPosXPlayerActivos2();
     if (std::isfinite(lider)) posXMaxJugador = lider;
@@ -58,8 +46,8 @@ void G042_JetPack::Start() {
 
 float G042_JetPack::MinPosXPlayerActivos() const {
     float menor = engine::Mathf::Infinity;
-    for (const auto& ref : arrayJugadores) {
-        const Comun::JugadorRunner* jugador = ref.Get();
+    for (int n = 0; n < Total(); ++n) {
+        const Comun::JugadorRunner* jugador = Corredor(n);
         if (!jugador || !jugador->gameObject().activeSelf() || jugador->finJuego) continue;
         menor = std::min(menor, jugador->transform().position().x);
     }
@@ -68,8 +56,8 @@ float G042_JetPack::MinPosXPlayerActivos() const {
 
 float G042_JetPack::MaxPosXPlayerActivos2() const {
     float mayor = -engine::Mathf::Infinity;
-    for (const auto& ref : arrayJugadores) {
-        const Comun::JugadorRunner* jugador = ref.Get();
+    for (int n = 0; n < Total(); ++n) {
+        const Comun::JugadorRunner* jugador = Corredor(n);
         if (!jugador || !jugador->gameObject().activeSelf() || jugador->finJuego) continue;
         mayor = std::max(mayor, jugador->transform().position().x);
     }
@@ -95,7 +83,6 @@ void G042_JetPack::FixedUpdate() {
             t.SetPosition({x, p.y, p.z});
         }
     }
-    CalcularBordesCamara();
     const float lider = MaxPosXPlayerActivos2();
     if (std::isfinite(lider)) posXMaxJugador = lider;
 }

@@ -4,16 +4,14 @@
 // last player still flying with a smooth damp, keeping him just inside the left edge, until the
 // goal line.
 #include <map>
-#include <optional>
 #include <vector>
 
-#include "games/common/GuardaCapas.h"
 #include "games/common/MotorRunner.h"
 #include "platform/core/Object.h"
 
 namespace N042_JetPack {
 
-class G042_JetPack : public Comun::MotorRunner {
+class G042_JetPack : public Comun::JuegoRunner<G042_JetPack> {
 public:
     static constexpr int kJuegoID = 42;
     static constexpr float kSuavizado = 0.3f;
@@ -22,8 +20,6 @@ public:
 
     static inline engine::Ref<G042_JetPack> instance;
 
-    // Always 0: the race has no bots.
-    int jugadoresBot = 0;
     // World width of the view, measured once at the start.
     float anchoCamara = 0;
     // How far inside the left edge the view keeps the last player still flying.
@@ -31,16 +27,13 @@ public:
     // The view's smoothing velocity, carried from step to step.
     float interpolaX = 0;
 
-    int JuegoID() const override { return kJuegoID; }
+    const Comun::FichaJuego& Ficha() const override;
     std::map<int, std::vector<int>> TablaNiveles() const override;
     bool GirarNegativos() const override { return true; }
     float SeparacionJugadores() const override { return 1.3f; }
     bool ConNubes() const override { return false; }
 
-    void Awake() override;
-    void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
     // Smallest / largest x of the players still flying (active, neither crashed nor arrived);
     // +infinity / -infinity when there is none.
@@ -50,12 +43,10 @@ public:
     float ObjetivoCamara() const;
 
 protected:
-    void TrasCrear() override;
+    void AlDespertar() override;
+    void AlEmpezar() override;
     // The view moves in the physics step instead.
     void ActualizarCamara() override {}
-
-private:
-    std::optional<Comun::GuardaCapas> capas_;
 };
 
 // The jet-pack race's level table: 50 rows of six sections, templates 1 to 22.

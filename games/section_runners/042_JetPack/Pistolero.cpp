@@ -20,10 +20,10 @@ void Pistolero::Update() {
     if (!juego || !juego->jugando) return;
     const float x = transform().position().x;
     if (!disparando) {
-        if (x < juego->bordeDerechoCamara) disparando = true;
+        if (x < juego->Bordes().derecho) disparando = true;
         return;
     }
-    if (x < juego->bordeIzquierdoCamara) disparando = false;
+    if (x < juego->Bordes().izquierdo) disparando = false;
     if (!disparando || engine::Time::time() <= temporizadorDisparo) return;
     Comun::PoolDinamico* pool = juego->PoolBalas.Get();
     engine::GameObject* bala = pool ? pool->ObtenerElemento() : nullptr;

@@ -30,39 +30,26 @@ const Color kNaranja = Color::FromBytes(250, 150, 40);
 constexpr float kZonaTramos = -200;
 constexpr float kS = TramosG042::kSuperficie;
 
+using Comun::Dibujo;
 using Comun::Hijo;
-
-engine::SpriteRenderer& Pintar(GameObject& go, const Sprite& sprite, int orden) {
-    auto* dibujo = go.AddComponent<engine::SpriteRenderer>();
-    dibujo->sprite = sprite;
-    dibujo->sortingOrder = orden;
-    return *dibujo;
-}
-
-void Obstaculo(GameObject& go, Vector2 caja) {
-    go.tag = PlayerJet::kTagObstaculo;
-    auto* zona = go.AddComponent<engine::BoxCollider2D>();
-    zona->SetSize(caja);
-    zona->SetIsTrigger(true);
-}
 
 void Superficies(GameObject& tramo, float ancho) {
     for (int s : {1, -1}) {
         GameObject& bloque = Hijo(tramo, s > 0 ? "Suelo" : "Techo", {ancho / 2, -float(s) * (kS + TramosG042::kGrosor / 2)});
-        Pintar(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG042::kGrosor}, kMetal), 2);
+        Dibujo(bloque, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, TramosG042::kGrosor}, kMetal), "Default", 2);
         bloque.AddComponent<engine::BoxCollider2D>()->SetSize({ancho, TramosG042::kGrosor});
         GameObject& borde = Hijo(bloque, "Borde", {0, float(s) * (TramosG042::kGrosor / 2 - 0.1f)});
-        Pintar(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.2f}, kBorde), 3);
+        Dibujo(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {ancho, 0.2f}, kBorde), "Default", 3);
     }
 }
 
 // A wall of light from y0 to y1 at x.
 void Muro(GameObject& tramo, float x, float y0, float y1) {
     GameObject& muro = Hijo(tramo, "Muro", {x, (y0 + y1) / 2});
-    Obstaculo(muro, {0.5f, y1 - y0});
-    Pintar(muro, Sprite::RoundedRectangle({0.6f, y1 - y0}, 0.3f, kLaser), 4);
+    Comun::CajaObstaculo(muro, PlayerJet::kTagObstaculo, {0.5f, y1 - y0});
+    Dibujo(muro, Sprite::RoundedRectangle({0.6f, y1 - y0}, 0.3f, kLaser), "Default", 4);
     GameObject& nucleo = Hijo(muro, "Nucleo", {0, 0});
-    Pintar(nucleo, Sprite::RoundedRectangle({0.22f, y1 - y0 - 0.2f}, 0.5f, Color(1, 0.85f, 0.9f, 1)), 5);
+    Dibujo(nucleo, Sprite::RoundedRectangle({0.22f, y1 - y0 - 0.2f}, 0.5f, Color(1, 0.85f, 0.9f, 1)), "Default", 5);
 }
 
 GameObject& Grupo(GameObject& tramo, const char* nombre) {
@@ -76,42 +63,42 @@ GameObject& Grupo(GameObject& tramo, const char* nombre) {
 void Aspa(GameObject& tramo, float x, float y, float largo, const std::string& velocidad) {
     GameObject& aspa = Hijo(Grupo(tramo, "Giratorios"), velocidad + "_Aspa", {x, y});
     GameObject& brazo = Hijo(aspa, "Brazo", {0, 0});
-    Obstaculo(brazo, {largo, 0.35f});
-    Pintar(brazo, Sprite::RoundedRectangle({largo, 0.4f}, 0.5f, kNaranja), 4);
+    Comun::CajaObstaculo(brazo, PlayerJet::kTagObstaculo, {largo, 0.35f});
+    Dibujo(brazo, Sprite::RoundedRectangle({largo, 0.4f}, 0.5f, kNaranja), "Default", 4);
     GameObject& eje = Hijo(aspa, "Eje", {0, 0});
-    Pintar(eje, Sprite::Emoji("⚙️", 0.8f), 5);
+    Dibujo(eje, Sprite::Emoji("⚙️", 0.8f), "Default", 5);
 }
 
 // A block going up and down (or sideways); its speeds and limits lead its name.
 void Oscilador(GameObject& tramo, bool horizontal, Vector2 en, Vector2 caja, const std::string& ajustes) {
     GameObject& go = Hijo(Grupo(tramo, horizontal ? "OsciladoresH" : "Osciladores"), ajustes + "_Bloque", en);
-    Obstaculo(go, caja);
-    Pintar(go, Sprite::RoundedRectangle(caja, 0.2f, Color::FromBytes(150, 90, 210)), 4);
+    Comun::CajaObstaculo(go, PlayerJet::kTagObstaculo, caja);
+    Dibujo(go, Sprite::RoundedRectangle(caja, 0.2f, Color::FromBytes(150, 90, 210)), "Default", 4);
     GameObject& marca = Hijo(go, "Marca", {0, 0});
-    Pintar(marca, Sprite::Emoji(horizontal ? "↔️" : "↕️", 0.6f), 5);
+    Dibujo(marca, Sprite::Emoji(horizontal ? "↔️" : "↕️", 0.6f), "Default", 5);
 }
 
 // A rocket waiting at a height, pointing back along the track, with its alarm sign.
 void Misil(GameObject& tramo, float x, float y) {
     GameObject& raiz = Hijo(tramo, "Cohete", {x, y});
     GameObject& cuerpo = Hijo(raiz, "CuerpoCohete", {0, 0});
-    Obstaculo(cuerpo, {1.1f, 0.5f});
+    Comun::CajaObstaculo(cuerpo, PlayerJet::kTagObstaculo, {1.1f, 0.5f});
     GameObject& dibujo = Hijo(cuerpo, "Dibujo", {0, 0});
-    Pintar(dibujo, Sprite::Emoji("🚀", 1.2f), 6).flipX = true;
+    Dibujo(dibujo, Sprite::Emoji("🚀", 1.2f), "Default", 6)->flipX = true;
     dibujo.transform().Rotate({0, 0, 45});
     GameObject& alarma = Hijo(raiz, "Alarma", {0, 0});
-    Pintar(alarma, Sprite::Emoji("⚠️", 1.0f), 9);
+    Dibujo(alarma, Sprite::Emoji("⚠️", 1.0f), "Default", 9);
     raiz.AddComponent<Cohete>();
 }
 
 // A gunner standing on the floor, firing up and back at the players.
 void Tirador(GameObject& tramo, float x) {
     GameObject& go = Hijo(tramo, "Pistolero", {x, -kS + 0.55f});
-    Obstaculo(go, {0.8f, 1.1f});
-    Pintar(go, Sprite::RoundedRectangle({0.9f, 1.1f}, 0.3f, Color::FromBytes(60, 60, 72)), 4);
+    Comun::CajaObstaculo(go, PlayerJet::kTagObstaculo, {0.8f, 1.1f});
+    Dibujo(go, Sprite::RoundedRectangle({0.9f, 1.1f}, 0.3f, Color::FromBytes(60, 60, 72)), "Default", 4);
     Hijo(go, "Boca", {-0.4f, 0.4f});
     GameObject& arma = Hijo(go, "Arma", {-0.2f, 0.1f});
-    Pintar(arma, Sprite::Emoji("🔫", 0.8f), 5);
+    Dibujo(arma, Sprite::Emoji("🔫", 0.8f), "Default", 5);
     auto* sonido = go.AddComponent<engine::AudioSource>();
     sonido->playOnAwake = false;
     sonido->clip = engine::AudioClip::Synth("G042_Disparo");
@@ -190,16 +177,16 @@ engine::TemplateRef TramosG042::PlantillaFinal(engine::Scene& escena) {
         for (int jugador = 0; jugador < 6; ++jugador)
             for (int s : {1, -1}) {
                 GameObject& marca = Hijo(raiz, "Llegada", {2.f + 1.4f * float(jugador), -float(s) * (kS - 0.1f)});
-                Pintar(marca, Sprite::RoundedRectangle({0.3f, 0.2f}, 0.5f, Color(1, 1, 1, 0.9f)), 4);
+                Dibujo(marca, Sprite::RoundedRectangle({0.3f, 0.2f}, 0.5f, Color(1, 1, 1, 0.9f)), "Default", 4);
             }
         for (int fila = 0; fila < 18; ++fila) {
             GameObject& casilla = Hijo(raiz, "Meta", {2.f + (fila % 2 == 0 ? -0.25f : 0.25f), -4.25f + 0.5f * float(fila)});
-            Pintar(casilla, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.75f)), 1);
+            Dibujo(casilla, Sprite::Shape(engine::ShapeKind::Rectangle, {0.5f, 0.5f}, Color(0.1f, 0.1f, 0.1f, 0.75f)), "Default", 1);
         }
         GameObject& bandera = Hijo(raiz, "Bandera", {3, 0});
-        Pintar(bandera, Sprite::Emoji("🏁", 2.f), 5);
+        Dibujo(bandera, Sprite::Emoji("🏁", 2.f), "Default", 5);
         GameObject& copa = Hijo(raiz, "Copa", {14, 0});
-        Pintar(copa, Sprite::Emoji("🏆", 2.f), 5);
+        Dibujo(copa, Sprite::Emoji("🏆", 2.f), "Default", 5);
         raiz.AddComponent<Comun::TramoFinal>();
     });
 }
@@ -213,7 +200,7 @@ void TramosG042::ConstruirInicio(GameObject& tramo) {
         GameObject& disposicion = Hijo(tramo, "Disposicion" + std::to_string(k), {0, 0});
         for (int j = 0; j < 4; ++j) {
             GameObject& adorno = Hijo(disposicion, "Adorno", {3.f + 6.f * float(j), j % 2 == 0 ? 2.f : -2.f});
-            Pintar(adorno, Sprite::Emoji(adornos[k][j % 2], 1.3f), 0);
+            Dibujo(adorno, Sprite::Emoji(adornos[k][j % 2], 1.3f), "Default", 0);
         }
         inicio->disposiciones.push_back(&disposicion);
     }

@@ -104,7 +104,7 @@ void ConstruirParedes(engine::Camera& camara) {
         GameObject& pared = Hijo(camara.gameObject(), signo < 0 ? "ParedAbajo" : "ParedArriba", {0, 0});
         const float alto = kTamanoVista - kPared + 1;
         pared.transform().SetLocalPosition({0, signo * (kPared + alto / 2), 10});
-        Dibujo(pared, Sprite::Shape(engine::ShapeKind::Rectangle, {60, alto}, Color::FromBytes(24, 20, 44, 215)), "Frente+3");
+        Dibujo(pared, Sprite::Shape(engine::ShapeKind::Rectangle, {60, alto}, Color::FromBytes(24, 20, 44, 120)), "Frente+3");
         GameObject& borde = Hijo(pared, "Borde", {0, -signo * alto / 2});
         Dibujo(borde, Sprite::Shape(engine::ShapeKind::Rectangle, {60, 0.12f}, Color::FromBytes(120, 110, 200)), "Frente+3", 1);
     }
@@ -124,7 +124,7 @@ void ConstruirFondo() {
     scroll->sentido = Comun::SentidoCadena::HaciaMenosX;
     // The view's bottom as the game measures it.
     scroll->borde = []() -> std::optional<float> {
-        if (const G* juego = G::instance.Get()) return juego->bordeDerecho;
+        if (const G* juego = G::instance.Get()) return juego->Bordes().derecho;
         return std::nullopt;
     };
 }
@@ -202,7 +202,7 @@ void BuildG044Scene(engine::Scene& scene) {
         Sprite::RoundedRectangle(kTamanoPlataforma, 0.1f, Color::FromBytes(235, 120, 60)),
     };
     juego->velocidadPlataforma = 1.5f;
-    juego->plantillaJugador = scene.AddTemplate("PlayerSaltar", ConstruirJugador);
+    juego->prefabJugador = scene.AddTemplate("PlayerSaltar", ConstruirJugador);
     juego->plantillaPlataforma = scene.AddTemplate("Plataforma", ConstruirPlataforma);
     auto controlador = ControladorEnemigo();
     juego->plantillaEnemigo =

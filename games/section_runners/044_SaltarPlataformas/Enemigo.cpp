@@ -24,7 +24,7 @@ void Enemigo::Start() {
         y = kLimite;
         if (auto* dibujo = GetComponent<engine::SpriteRenderer>()) dibujo->flipX = true;
     }
-    const float izquierdo = juego ? juego->bordeIzquierdo : 0.f, derecho = juego ? juego->bordeDerecho : 0.f;
+    const float izquierdo = juego ? juego->Bordes().izquierdo : 0.f, derecho = juego ? juego->Bordes().derecho : 0.f;
     const float x = engine::Random::Range(izquierdo - 2, derecho - 2);
     transform().SetPosition({x, y, 0});
     if (auto* rb = GetComponent<engine::Rigidbody2D>()) {

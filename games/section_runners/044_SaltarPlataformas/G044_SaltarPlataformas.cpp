@@ -1,5 +1,6 @@
 #include "games/section_runners/044_SaltarPlataformas/G044_SaltarPlataformas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -8,10 +9,6 @@
 #include "framework/controls/ControlBotones.h"
 #include "framework/random/Shuffle.h"
 #include "framework/state/VariablesGlobales.h"
-#include "games/common/BordesVista.h"
-#include "games/common/EscribirPosiciones.h"
-#include "games/common/JuegoComun.h"
-#include "games/common/SingletonEscena.h"
 #include "games/section_runners/044_SaltarPlataformas/Plataforma.h"
 #include "games/section_runners/044_SaltarPlataformas/PlayerSaltar.h"
 #include "platform/audio/AudioSource.h"
@@ -27,33 +24,27 @@
 
 namespace N044_SaltarPlataformas {
 
-PlayerSaltar* G044_SaltarPlataformas::Jugador(int numPlayer) const {
-    if (numPlayer < 0 || numPlayer >= int(arrayJugadores.size())) return nullptr;
-    return arrayJugadores[size_t(numPlayer)].Get();
+const Comun::FichaJuego& G044_SaltarPlataformas::Ficha() const {
+    static const Comun::FichaJuego ficha{
+        .id = kJuegoID,
+        // No bots: Single is the one human, Device the humans on the phone.
+        .plazas = {.botsSingle = 0, .plazasDevice = 0},
+        // A climber's look is one of the six pictures, drawn in its own colours.
+        .colorearJugador = false,
+        // Every human by his score, lowest first: arrivals (goal - 1000, first in first), falls, left out.
+        .forma = Comun::FormaPosiciones::CuentaMenorPrimero,
+        .puntuacionOculta = true,
+        .contarPuntuacionTorneo = true,
+        .nivelesDevice = true,
+        .conBot = false,
+    };
+    return ficha;
 }
 
-engine::Camera* G044_SaltarPlataformas::Camara() const {
-    return cameraMain ? cameraMain.Get() : engine::Camera::main();
-}
+PlayerSaltar* G044_SaltarPlataformas::Saltador(int numPlayer) const { return JugadorComo<PlayerSaltar>(numPlayer); }
 
-void G044_SaltarPlataformas::MedirBordes() {
-    const Comun::BordesVista bordes = Comun::BordesVista::De(Camara());
-    bordeIzquierdo = bordes.izquierdo;
-    bordeDerecho = bordes.derecho;
-    bordeSuperior = bordes.superior;
-    bordeInferior = bordes.inferior;
-}
-
-void G044_SaltarPlataformas::Awake() {
-    if (!Comun::RegistrarInstancia(instance, this)) return;
-    VariablesGlobales& globales = Comun::AwakeJuego(kJuegoID);
-    // No bots: Single is the one human, Device the humans on the phone.
-    plazas = Comun::ResolverPlazas(globales, kJuegoID, {.botsSingle = 0, .plazasDevice = 0});
-    jugadoresDevice = plazas.humanos;
-    jugadoresBot = 0;
-    jugadoresTotales = jugadoresDevice;
-    nivel = plazas.nivel;
-
+void G044_SaltarPlataformas::AlDespertar() {
+    nivel = plazas().nivel;
     aleatoriosPeso = {};
     aleatoriosPeso.NuveosElementos(Plataforma::kNinguna, 30);
     aleatoriosPeso.NuveosElementos(Plataforma::kNormal, 25 - nivel);
@@ -62,19 +53,16 @@ void G044_SaltarPlataformas::Awake() {
 
     if (metaGO) metaGO->transform().SetPosition({MetaNivel(nivel), 0, 0});
     frecuenciaEnemigos = FrecuenciaEnemigosNivel(nivel);
-    arrayJugadores.assign(size_t(jugadoresTotales), nullptr);
-    arrayPuntuacion.assign(size_t(jugadoresTotales), 0.f);
-    arrayMuertos.assign(size_t(jugadoresTotales), false);
-    llegados_.assign(size_t(jugadoresTotales), false);
-    MedirBordes();
-    limiteCamara = (bordeDerecho - bordeIzquierdo) * 0.5f - 1.5f;
+    llegados_.assign(size_t(Total()), false);
+    const Comun::BordesVista bordes = Bordes();
+    limiteCamara = (bordes.derecho - bordes.izquierdo) * 0.5f - 1.5f;
     audioSource = GetComponent<engine::AudioSource>();
 
     // Sideways gravity: down the screen's climb is +x. Put back when the scene goes, so nothing after
     // the game falls sideways.
     gravedadAnterior_ = engine::Physics2D::gravity;
     engine::Physics2D::gravity = {9.81f, 0};
-    capas_.emplace();
+    GuardarCapas();
     using L = engine::Layers;
     const int jugadores = L::NameToLayer(kCapaJugadores), subiendo = L::NameToLayer(kCapaSubiendo);
     // Climbers pass each other, and pass up through the platforms.
@@ -84,33 +72,43 @@ void G044_SaltarPlataformas::Awake() {
     engine::Physics2D::IgnoreLayerCollision(subiendo, L::NameToLayer(kCapaPlataformas));
 }
 
-void G044_SaltarPlataformas::OnDestroy() {
-    if (instance.Get() == this) {
-        engine::Physics2D::gravity = gravedadAnterior_;
-        capas_.reset();
-    }
-    Comun::SoltarInstancia(instance, this);
+void G044_SaltarPlataformas::AlDestruir() {
+    // A second copy removed at its Awake never changed the gravity.
+    if (instance.Get() == this) engine::Physics2D::gravity = gravedadAnterior_;
 }
 
-void G044_SaltarPlataformas::Start() {
-    VariablesGlobales& globales = Comun::StartJuego(this);
-    if (controlBotones) {
-        controlBotones->ConfigurarControlJoystick(jugadoresDevice, globales.coloresJugadores);
-        if (plazas.single) controlBotones->CubrirPantalla();
+void G044_SaltarPlataformas::PrepararJugador(int n, engine::GameObject& go) {
+    PlayerSaltar* jugador = go.GetComponent<PlayerSaltar>();
+    if (!jugador) {
+        engine::Log::Error("G044_SaltarPlataformas: the player template has no PlayerSaltar");
+        return;
     }
-    lineaPlataformas = std::floor(bordeDerecho) - 1;
+    jugador->numPlayer = n;
+    // Left out of the Device chain: out from the start, ranked last.
+    if (!EnJuego(n)) FijarPuntos(n, kPuntuacionFuera);
+}
+
+void G044_SaltarPlataformas::AlEmpezar() {
+    if (!prefabJugador || !jugadoresGO) engine::Log::Error("G044_SaltarPlataformas: no player template or players' parent");
+    if (controlBotones && EsSingle()) controlBotones->CubrirPantalla();
+    const float derecho = Bordes().derecho;
+    lineaPlataformas = std::floor(derecho) - 1;
     CrearFilas();
-    if (sueloG0) sueloG0->transform().SetPosition({std::floor(bordeDerecho) + 0.5f, 0, 0});
-    CrearJugadores();
+    if (sueloG0) sueloG0->transform().SetPosition({std::floor(derecho) + 0.5f, 0, 0});
+    std::vector<int> aspectos(static_cast<size_t>(kMaxJugadores));
+    std::iota(aspectos.begin(), aspectos.end(), 0);
+    Utilidades::Shuffle<int>::ShuffleArray(aspectos);
+    for (int i = 0; i < Total() && i < kMaxJugadores; ++i)
+        if (PlayerSaltar* jugador = Saltador(i)) jugador->ConfigurarPlayer(aspectos[size_t(i)]);
     ColocarJugadores();
     const float ahora = engine::Time::time();
     temporizadorEnemigos = ahora + frecuenciaEnemigos;
-    jugando = true;
     inicioMovimientoCamara = ahora + kEsperaCamara;
 }
 
 void G044_SaltarPlataformas::CrearFilas() {
-    while (lineaPlataformas > bordeIzquierdo - 2) CrearFila();
+    const float izquierdo = Bordes().izquierdo;
+    while (lineaPlataformas > izquierdo - 2) CrearFila();
 }
 
 void G044_SaltarPlataformas::CrearFila() {
@@ -129,44 +127,13 @@ void G044_SaltarPlataformas::CrearFila() {
     sentidoPLataformas = -sentidoPLataformas;
 }
 
-void G044_SaltarPlataformas::CrearJugadores() {
-    if (!plantillaJugador || !jugadoresGO) {
-        engine::Log::Error("G044_SaltarPlataformas: no player template or players' parent");
-        return;
-    }
-    std::vector<int> aspectos(static_cast<size_t>(kMaxJugadores));
-    std::iota(aspectos.begin(), aspectos.end(), 0);
-    Utilidades::Shuffle<int>::ShuffleArray(aspectos);
-    const VariablesGlobales& globales = Comun::Globales();
-    for (int i = 0; i < jugadoresTotales; ++i) {
-        engine::GameObject* go = engine::Instantiate(*plantillaJugador, &jugadoresGO->transform());
-        go->name = "Player" + std::to_string(i) + (plazas.EsBot(i) ? "Bot" : "");
-        PlayerSaltar* jugador = go->GetComponent<PlayerSaltar>();
-        if (!jugador) {
-            engine::Log::Error("G044_SaltarPlataformas: the player template has no PlayerSaltar");
-            continue;
-        }
-        arrayJugadores[size_t(i)] = jugador;
-        jugador->numPlayer = i;
-        // Left out of the Device chain: out from the start, ranked last.
-        if (!plazas.single && !globales.jugadoresDeviceActivos[size_t(i)]) {
-            go->SetActive(false);
-            arrayMuertos[size_t(i)] = true;
-            numeroMuertosDevice++;
-            numeroMuertosTotales++;
-            arrayPuntuacion[size_t(i)] = kPuntuacionFuera;
-            if (controlBotones) controlBotones->DesactivarBoton(i);
-        }
-        jugador->ConfigurarPlayer(aspectos[size_t(i)]);
-    }
-}
-
 void G044_SaltarPlataformas::ColocarJugadores() {
-    const int n = jugadoresTotales;
+    const int n = Total();
     const float primero = -float(n / 2) + (n % 2 == 0 ? 0.5f : 0.f);
+    const float derecho = Bordes().derecho;
     for (int i = 0; i < n; ++i)
-        if (PlayerSaltar* jugador = Jugador(i)) {
-            const engine::Vector2 donde{std::floor(bordeDerecho), primero + float(i)};
+        if (PlayerSaltar* jugador = Saltador(i)) {
+            const engine::Vector2 donde{std::floor(derecho), primero + float(i)};
             jugador->transform().SetPosition({donde.x, donde.y, 0});
             if (jugador->rb) jugador->rb->SetPosition(donde);
         }
@@ -174,8 +141,8 @@ void G044_SaltarPlataformas::ColocarJugadores() {
 
 float G044_SaltarPlataformas::MinPosXPlayerActivos() const {
     float minimo = std::numeric_limits<float>::infinity();
-    for (const auto& ref : arrayJugadores)
-        if (const PlayerSaltar* jugador = ref.Get(); jugador && jugador->gameObject().activeInHierarchy())
+    for (int n = 0; n < Total(); ++n)
+        if (const PlayerSaltar* jugador = Saltador(n); jugador && jugador->gameObject().activeInHierarchy())
             minimo = std::min(minimo, jugador->transform().position().x);
     return minimo;
 }
@@ -196,87 +163,58 @@ void G044_SaltarPlataformas::LateUpdate() {
     if (camara) {
         engine::Transform& t = camara->transform();
         t.Translate({-velocidadCamara * engine::Time::deltaTime(), 0, 0}, engine::Space::World);
-        MedirBordes();
         const float m = MinPosXPlayerActivos();
         const engine::Vector3 p = t.position();
         if (m < p.x - limiteCamara) {
             t.SetPosition({m + limiteCamara, 0, p.z});
-            MedirBordes();
         }
     }
     CrearFilas();
 }
 
 bool G044_SaltarPlataformas::Contado(int numPlayer) const {
-    return numPlayer < 0 || numPlayer >= jugadoresTotales || arrayMuertos[size_t(numPlayer)] || llegados_[size_t(numPlayer)];
+    return numPlayer < 0 || numPlayer >= Total() || !EnJuego(numPlayer) || llegados_[size_t(numPlayer)];
 }
+
+int G044_SaltarPlataformas::Llegados() const { return int(std::count(llegados_.begin(), llegados_.end(), true)); }
 
 void G044_SaltarPlataformas::Morir(int numPlayer) {
     // A player out or arrived already counts once.
     if (Contado(numPlayer)) return;
-    if (plazas.EsHumano(numPlayer)) numeroMuertosDevice++;
-    numeroMuertosTotales++;
-    arrayMuertos[size_t(numPlayer)] = true;
-    PlayerSaltar* jugador = Jugador(numPlayer);
-    if (jugador) arrayPuntuacion[size_t(numPlayer)] = std::floor(jugador->transform().position().x);
-    if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
+    PlayerSaltar* jugador = Saltador(numPlayer);
     if (jugador) {
+        FijarPuntos(numPlayer, std::floor(jugador->transform().position().x));
         if (jugadoresGO) jugador->transform().SetParent(&jugadoresGO->transform());
         jugador->gameObject().SetActive(false);
     }
     if (audioSource && sonidos[1]) audioSource->PlayOneShot(sonidos[1]);
-    if (plazas.single) {
-        Single_FinJuego(true);
-        return;
-    }
-    if (numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(numeroLlegadosDevice == 0);
+    Eliminar(numPlayer);
 }
 
 void G044_SaltarPlataformas::LlegadaMeta(int numPlayer) {
     if (Contado(numPlayer)) return;
     llegados_[size_t(numPlayer)] = true;
-    if (plazas.EsHumano(numPlayer)) numeroLlegadosDevice++;
-    numeroLlegadosTotales++;
     const float meta = metaGO ? metaGO->transform().position().x : MetaNivel(nivel);
-    arrayPuntuacion[size_t(numPlayer)] = std::floor(meta) + float(numeroLlegadosDevice) - kPuntuacionFuera;
+    FijarPuntos(numPlayer, std::floor(meta) + float(Llegados()) - kPuntuacionFuera);
     if (controlBotones) controlBotones->DesactivarBoton(numPlayer);
     if (audioSource && sonidos[0]) audioSource->PlayOneShot(sonidos[0]);
-    if (plazas.single) {
-        Single_FinJuego(false);
-        return;
-    }
-    if (numeroMuertosDevice + numeroLlegadosDevice >= jugadoresDevice) FinJuegoDevice(false);
+    if (EsSingle()) FinSingle(false);
+    else if (DebeTerminar()) Terminar();
 }
 
-void G044_SaltarPlataformas::Single_FinJuego(bool muerto) {
-    if (!jugando) return;
-    jugando = false;
-    fin_.Single(muerto, numRewarded > 0);
+bool G044_SaltarPlataformas::DebeTerminar() const { return Quedan() <= Llegados(); }
+
+std::vector<int> G044_SaltarPlataformas::OrdenSupervivientes() const {
+    std::vector<int> llegados;
+    for (int n : Humanos())
+        if (llegados_[size_t(n)]) llegados.push_back(n);
+    return llegados;
 }
 
-void G044_SaltarPlataformas::FinJuegoDevice(bool todosMuertos) {
-    if (!jugando) return;
-    jugando = false;
-    std::vector<Comun::Puntuacion> enOrden;
-    for (int j = 0; j < jugadoresDevice; ++j) enOrden.push_back({j, arrayPuntuacion[size_t(j)]});
-    Comun::EscribirPosiciones(Comun::Globales(), kJuegoID, enOrden,
-                              {.puntuacionOculta = true, .contarPuntuacionTorneo = true});
-    std::optional<std::vector<int>> ganadores;
-    if (!todosMuertos) {
-        ganadores.emplace();
-        for (int j = 0; j < jugadoresTotales; ++j)
-            if (!arrayMuertos[size_t(j)]) ganadores->push_back(j);
-    }
-    fin_.DeviceNiveles(ganadores);
-}
-
-void G044_SaltarPlataformas::ContinuarJuego() {
-    numRewarded++;
-    fin_.Reanudar();
-    if (controlBotones) controlBotones->ActivarBoton(0);
+void G044_SaltarPlataformas::AlContinuar() {
     if (enemigosGO)
         for (engine::Transform* enemigo : enemigosGO->transform().children()) engine::Destroy(&enemigo->gameObject());
-    PlayerSaltar* jugador = Jugador(0);
+    PlayerSaltar* jugador = Saltador(0);
     const Plataforma* masBaja = nullptr;
     if (plataformasGO)
         for (const engine::Transform* hijo : plataformasGO->transform().children()) {
@@ -295,17 +233,13 @@ void G044_SaltarPlataformas::ContinuarJuego() {
         }
         if (engine::Camera* camara = Camara()) {
             engine::Transform& t = camara->transform();
-            const float x = jugador->transform().position().x - (bordeDerecho - bordeIzquierdo) * 0.5f + 1;
+            const Comun::BordesVista bordes = Bordes();
+            const float x = jugador->transform().position().x - (bordes.derecho - bordes.izquierdo) * 0.5f + 1;
             t.SetPosition({x, t.position().y, t.position().z});
-            MedirBordes();
         }
         // The fall is taken back: he plays on from the platform.
-        arrayMuertos[0] = false;
-        if (numeroMuertosDevice > 0) numeroMuertosDevice--;
-        if (numeroMuertosTotales > 0) numeroMuertosTotales--;
         jugador->gameObject().SetActive(true);
     }
-    jugando = true;
     inicioMovimientoCamara = engine::Time::time() + kEsperaCamara;
 }
 

@@ -4,15 +4,10 @@
 // view, moves the camera after the highest climber and, after a grace time, creeps it on; sends
 // enemies across; counts falls and arrivals at the goal line and ends Single and the Device chain.
 #include <array>
-#include <optional>
 #include <vector>
 
-#include "framework/catalog/IJuegos.h"
 #include "framework/random/AleatoriosPeso.h"
-#include "games/common/FinJuego.h"
-#include "games/common/GuardaCapas.h"
-#include "games/common/Plazas.h"
-#include "platform/core/Component.h"
+#include "games/common/JuegoBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -20,18 +15,15 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Sprite.h"
 
-class ControlBotones;
-
 namespace engine {
 class AudioSource;
-class Camera;
 }  // namespace engine
 
 namespace N044_SaltarPlataformas {
 
 class PlayerSaltar;
 
-class G044_SaltarPlataformas : public engine::Component, public IJuegos {
+class G044_SaltarPlataformas : public Comun::Juego<G044_SaltarPlataformas> {
 public:
     static constexpr int kJuegoID = 44;
     static constexpr int kMaxJugadores = 6;
@@ -46,18 +38,6 @@ public:
 
     static inline engine::Ref<G044_SaltarPlataformas> instance;
 
-    std::vector<engine::Ref<PlayerSaltar>> arrayJugadores;
-    int jugadoresTotales = 1;
-    int jugadoresDevice = 1;
-    int jugadoresBot = 0;
-    int numeroMuertosDevice = 0;
-    int numeroLlegadosDevice = 0;
-    int numeroMuertosTotales = 0;
-    int numeroLlegadosTotales = 0;
-    std::vector<float> arrayPuntuacion;
-    std::vector<bool> arrayMuertos;
-    engine::TemplateRef plantillaJugador;
-    engine::Ref<engine::GameObject> jugadoresGO;
     engine::TemplateRef plantillaPlataforma;
     engine::Ref<engine::GameObject> plataformasGO;
     engine::TemplateRef plantillaEnemigo;
@@ -67,13 +47,6 @@ public:
     engine::Ref<engine::GameObject> sueloG0;
     engine::Ref<engine::GameObject> metaGO;
     std::array<engine::Sprite, kMaxJugadores> spritesPlayer{};
-    float bordeDerecho = 0;
-    float bordeIzquierdo = 0;
-    float bordeSuperior = 0;
-    float bordeInferior = 0;
-    bool jugando = false;
-    engine::Ref<ControlBotones> controlBotones;
-    engine::Ref<engine::Camera> cameraMain;
     float velocidadCamara = 0;
     float limiteCamara = 0;
     std::array<engine::Sprite, 3> spritesPlataformas{};
@@ -84,44 +57,44 @@ public:
     float inicioMovimientoCamara = 0;
     std::array<engine::AudioClipRef, 2> sonidos{};
     engine::Ref<engine::AudioSource> audioSource;
-    int numRewarded = 0;
     Utilidades::AleatoriosPeso<int> aleatoriosPeso;
     int nivel = 1;
-
-    Comun::Plazas plazas;
 
     // The goal line's x at a level: 6 further up (-x) each level.
     static float MetaNivel(int nivel) { return 1.f - 6.f * float(nivel); }
     static float FrecuenciaEnemigosNivel(int nivel) { return 3.f - 0.1f * float(nivel); }
 
-    void Awake() override;
-    void Start() override;
+    const Comun::FichaJuego& Ficha() const override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
+    // A climber fell out of the bottom / passed the goal line; each counts once.
     void Morir(int numPlayer);
     void LlegadaMeta(int numPlayer);
-    void ContinuarJuego() override;
-    void Single_FinJuego(bool muerto);
-    void FinJuegoDevice(bool todosMuertos);
+    int Llegados() const;
 
     void CrearFilas();
     void CrearFila();
-    void CrearJugadores();
     void ColocarJugadores();
     // The smallest x of the active players (the highest climber); +infinity when none is active.
     float MinPosXPlayerActivos() const;
     void NuevoEnemigo();
 
-    PlayerSaltar* Jugador(int numPlayer) const;
-    engine::Camera* Camara() const;
-    // Measures the view's edges again.
-    void MedirBordes();
+    PlayerSaltar* Saltador(int numPlayer) const;
+
+protected:
+    void AlDespertar() override;
+    void PrepararJugador(int n, engine::GameObject& go) override;
+    void AlEmpezar() override;
+    // Device ends once every human has fallen or arrived.
+    bool DebeTerminar() const override;
+    // Those who arrived go on in the level chain.
+    std::vector<int> OrdenSupervivientes() const override;
+    // Player 0 is put back on the lowest plain platform.
+    void AlContinuar() override;
+    void AlDestruir() override;
 
 private:
     bool Contado(int numPlayer) const;
-    Comun::FinJuego fin_;
-    std::optional<Comun::GuardaCapas> capas_;
     std::vector<bool> llegados_;
     engine::Vector2 gravedadAnterior_{0, 0};
 };

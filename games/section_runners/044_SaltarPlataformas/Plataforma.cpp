@@ -45,7 +45,7 @@ void Plataforma::Update() {
     if (sentido > 0 && y > kLimite) t.Translate({0, -2 * kLimite, 0}, engine::Space::World);
     else if (sentido < 0 && y < -kLimite) t.Translate({0, 2 * kLimite, 0}, engine::Space::World);
     LlevarJinetes(t.position().y - antes);
-    if (t.position().x > juego->bordeDerecho + 2) DestruirPlataforma();
+    if (t.position().x > juego->Bordes().derecho + 2) DestruirPlataforma();
 }
 
 void Plataforma::LlevarJinetes(float dy) {

@@ -40,7 +40,7 @@ void PlayerSaltar::ConfigurarPlayer(int nSprite) {
     if (engine::Transform* marca = transform().GetChild(0)) {
         if (auto* anillo = marca->gameObject().GetComponent<engine::SpriteRenderer>())
             anillo->color = Comun::Globales().ColorJugador(numPlayer);
-        if (juego && juego->plazas.single) marca->gameObject().SetActive(false);
+        if (juego && juego->EsSingle()) marca->gameObject().SetActive(false);
     }
 }
 
@@ -93,7 +93,7 @@ void PlayerSaltar::Update() {
         LlegadaMeta();
         return;
     }
-    if (x > juego->bordeDerecho + 0.5f) {
+    if (x > juego->Bordes().derecho + 0.5f) {
         juego->Morir(numPlayer);
         return;
     }

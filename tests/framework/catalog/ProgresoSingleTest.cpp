@@ -6,6 +6,7 @@
 #include "framework/catalog/Juegos.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "tests/framework/support/CarpetaDatosTemporal.h"
 
 namespace {
@@ -148,4 +149,26 @@ TEST_F(ProgresoSingle, SetNivelesSingleAcabadosClampsBeforeSaving) {
     juegos.SetNivelesSingleAcabados(45, 3);
     EXPECT_TRUE(log.Contains("not in the catalogue"));
     EXPECT_FALSE(carpeta.PreferenciasEnDisco().contains("Juego45"));
+}
+
+// Another copy of the program on the same folder won more levels since this one read the file: this
+// copy's older win keeps the higher count on disk and takes it itself. With nobody else saving, a set
+// count is saved as it is.
+TEST_F(ProgresoSingle, AnOlderCopysWinNeverLowersTheSavedCount) {
+    Juegos juegos;  // this copy reads nothing finished
+    {
+        engine::PreferenceStore otraCopia(carpeta.path());
+        otraCopia.Set("Juego39", R"({"nivelesSingleAcabados":2})");
+        ASSERT_TRUE(otraCopia.Save());
+    }
+    Juego& juego = juegos.Juego(39);
+    EXPECT_FALSE(juego.SubirNivel(1));
+    EXPECT_EQ(carpeta.PreferenciasEnDisco().value("Juego39", ""), R"({"nivelesSingleAcabados":2})");
+    EXPECT_EQ(juego.nivelesSingleAcabados, 2);
+    // Its next win is level 3.
+    EXPECT_FALSE(juego.SubirNivel(3));
+    EXPECT_EQ(carpeta.PreferenciasEnDisco().value("Juego39", ""), R"({"nivelesSingleAcabados":3})");
+
+    juegos.SetNivelesSingleAcabados(39, 1);
+    EXPECT_EQ(carpeta.PreferenciasEnDisco().value("Juego39", ""), R"({"nivelesSingleAcabados":1})");
 }

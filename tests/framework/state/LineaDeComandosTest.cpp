@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinea{"game_refuses_the_count", {TipoJugar::device, 7, {}, {}, "G039_FallChicos"}, false, TipoJugar::device, 7, 6, 0, 1},
         CasoLinea{"unstated_count_fits_the_game", {TipoJugar::device, {}, {}, {}, "G031_AtaqueDefensa"}, true, TipoJugar::device, 2, 6, 0, 1},
         CasoLinea{"single_in_a_two_player_game", {TipoJugar::single, {}, {}, {}, "G031_AtaqueDefensa"}, false, TipoJugar::single, 1, 6, 0, 0},
-        CasoLinea{"not_a_game_scene", {TipoJugar::device, 12, {}, {}, "PruebaMarco"}, true, TipoJugar::device, 12, 6, 0, 1}),
+        CasoLinea{"not_a_game_scene", {TipoJugar::device, 12, {}, {}, "PruebaMarco"}, true, TipoJugar::device, 12, 6, 0, 1},
+        CasoLinea{"last_level_of_the_chain", {TipoJugar::device, 3, {}, 10, "G039_FallChicos"}, true, TipoJugar::device, 3, 6, 0, 10},
+        CasoLinea{"level_past_the_chain", {TipoJugar::device, 3, {}, 11, "G039_FallChicos"}, false, TipoJugar::device, 3, 6, 0, 11},
+        CasoLinea{"level_past_the_single_levels", {TipoJugar::single, {}, {}, 51, "G042_JetPack"}, false, TipoJugar::single, 1, 6, 51, 0},
+        CasoLinea{"a_level_of_a_game_without_a_chain", {TipoJugar::device, 3, {}, 2, "G011_Autopista"}, false, TipoJugar::device, 3, 6, 0, 2},
+        CasoLinea{"level_one_of_a_game_without_a_chain", {TipoJugar::device, 3, {}, 1, "G011_Autopista"}, true, TipoJugar::device, 3, 6, 0, 1}),
     [](const ::testing::TestParamInfo<CasoLinea>& info) { return std::string(info.param.descripcion); });
 
 // Every game of the catalogue refuses a count outside its row, and the message names its range.

@@ -223,6 +223,13 @@ TEST_F(VariablesGlobalesTest, SubirNivelMovesTheChainOnWithTheWinnersOnly) {
     EXPECT_EQ(vg.nivelDevice, 10);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(vg.jugadoresDeviceActivos[size_t(i)], i == 1) << i;
 
+    // A level past the chain (the end of the int range included) ends it without counting further.
+    for (int pasado : {11, 2147483647}) {
+        vg.nivelDevice = pasado;
+        EXPECT_TRUE(vg.SubirNivel({1}));
+        EXPECT_EQ(vg.nivelDevice, 10);
+    }
+
     vg.ActivarJugadoresDevice();
     for (bool activo : vg.jugadoresDeviceActivos) EXPECT_TRUE(activo);
 }

@@ -28,10 +28,14 @@ namespace Comun {
 // A runner that moves only when a test moves it.
 class JugadorQuieto : public JugadorRunner {};
 
-class MotorPrueba : public MotorRunner {
+class MotorPrueba : public JuegoRunner<MotorPrueba> {
 public:
     static inline bool girar = false;
-    int JuegoID() const override { return 41; }
+    static inline engine::Ref<MotorPrueba> instance;
+    const FichaJuego& Ficha() const override {
+        static const FichaJuego ficha = FichaCarrera(41);
+        return ficha;
+    }
     bool GirarNegativos() const override { return girar; }
 };
 
@@ -94,7 +98,7 @@ protected:
     }
 
     MotorRunner& Juego() override { return *MotorRunner::actual; }
-    JugadorRunner& Jugador(int k) { return *Juego().Jugador(k); }
+    JugadorRunner& Jugador(int k) { return *Juego().Corredor(k); }
     void Poner(int k, float x) {
         const engine::Vector3 p = Jugador(k).transform().position();
         Jugador(k).transform().SetPosition({x, p.y, p.z});

@@ -49,7 +49,7 @@ TEST_F(MotorRunnerTest, ALevelPlacesItsRowThenOneGoal) {
             EXPECT_EQ(std::fabs(z - 180.f) < 0.01f, caso.girados[size_t(k - 1)]) << "section " << k;
         }
         // Edge to edge from the first section's left edge at the view's left edge.
-        float esperado = juego.bordeIzquierdoCamara + kAnchoInicio;
+        float esperado = juego.Bordes().izquierdo + kAnchoInicio;
         const auto tabla = TablaNivelesRunner();
         for (int nivelK : tabla.at(caso.nivel)) esperado += AnchoTramo(std::abs(nivelK));
         EXPECT_NEAR(juego.cadena.bordeUltimo, esperado + kAnchoMeta, 1e-3f);
@@ -71,7 +71,7 @@ TEST_F(MotorRunnerTest, TheGoalLineLiesTwoInsideTheGoalSectionAndTheViewStopsThe
     Poner(0, juego.posicionMeta - 10);
     StepFrames(1);
     EXPECT_NEAR(CamaraX(), juego.posicionMeta - 12, 1e-4f);
-    EXPECT_NEAR(juego.bordeDerechoCamara - juego.bordeIzquierdoCamara, 17.7778f, 1e-3f);
+    EXPECT_NEAR(juego.Bordes().derecho - juego.Bordes().izquierdo, 17.7778f, 1e-3f);
     Poner(0, juego.posicionMeta + 2.5f);  // the view catches up past the line...
     StepFrames(1);
     const float ultimo = juego.posXMaxJugador;
@@ -125,7 +125,7 @@ TEST_F(MotorRunnerTest, PlayersStandInShuffledOrderSpacedFromTheTemplatesPlace) 
     }
     std::sort(xs.begin(), xs.end());
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(xs[size_t(k)], 2 - 1.8f * float(3 - k), 1e-4f);
-    EXPECT_EQ(juego.jugadoresTotales, 4);
+    EXPECT_EQ(juego.Total(), 4);
     EXPECT_TRUE(juego.jugando);
 }
 
@@ -191,8 +191,8 @@ TEST_F(MotorRunnerTest, ASeatThatLostEarlierInTheChainNeverPlaysAndScoresZero) {
     globales.jugadoresDeviceActivos[1] = false;
     MotorRunner& juego = Abrir();
     EXPECT_FALSE(Jugador(1).gameObject().activeSelf());
-    EXPECT_TRUE(juego.arrayMuertos[1]);
-    EXPECT_EQ(juego.numeroMuertosDevice, 1);
+    EXPECT_TRUE(!juego.EnJuego(1));
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 1);
     EXPECT_FALSE(juego.controlBotones->BotonDeAsiento(juego.PosicionBoton(1))->gameObject().activeSelf());
     Poner(0, -8.5f);
     juego.Morir(0);
@@ -214,8 +214,8 @@ TEST_F(MotorRunnerTest, ASinglePlayerIsNeverLeftOutByAnOldDeviceChain) {
     globales.nivelSingle = 3;
     MotorRunner& juego = Abrir();
     EXPECT_TRUE(Jugador(0).gameObject().activeSelf());
-    EXPECT_FALSE(juego.arrayMuertos[0]);
-    EXPECT_EQ(juego.numeroMuertosDevice, 0);
+    EXPECT_FALSE(!juego.EnJuego(0));
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 0);
     juego.posicionMeta = 10;
     juego.metaColocada = true;
     juego.LlegadaMeta(0);

@@ -69,7 +69,7 @@ TEST_F(PiezasRunnerTest, BulletsAndCloudsGoBackToTheirPoolsPastTheLeftEdge) {
     PoolDinamico& balas = PoolDe("Bala", [](GameObject& raiz) { raiz.AddComponent<Bala>(); });
     StepFrames(1);
     GameObject* bala = balas.ObtenerElemento();
-    const float izquierda = juego->bordeIzquierdoCamara;
+    const float izquierda = juego->Bordes().izquierdo;
     bala->transform().SetPosition({izquierda - 1.95f, 0, 0});
     bala->SetActive(true);
     StepFrames(1);  // 2 units a second: still short of 2 past the edge
@@ -87,7 +87,7 @@ TEST_F(PiezasRunnerTest, BulletsAndCloudsGoBackToTheirPoolsPastTheLeftEdge) {
     auto* nube = go->GetComponent<Nube>();
     nube->ActivarNube();
     EXPECT_TRUE(go->activeSelf());
-    EXPECT_FLOAT_EQ(go->transform().position().x, juego->bordeDerechoCamara + 10);
+    EXPECT_FLOAT_EQ(go->transform().position().x, juego->Bordes().derecho + 10);
     EXPECT_LE(std::fabs(go->transform().position().y), 4);
     EXPECT_GE(nube->velocidad, 0.5f);
     EXPECT_LE(nube->velocidad, 2.5f);

@@ -21,6 +21,10 @@ TEST_F(PlazasTest, TheModeGivesHumansBotsAndLevelWithinTheCatalogueRow) {
     const Caso casos[] = {
         {"single: one human, the game's bots", TipoJugar::single, 4, 3, 3, 1, {.botsSingle = 2}, 1, 2, 3},
         {"single: level past the catalogue", TipoJugar::single, 1, 0, 25, 1, {}, 1, 0, 10},
+        {"single: bots by the level", TipoJugar::single, 1, 0, 9, 1,
+         {.botsSingle = 5, .botsSinglePorNivel = [](int nivel) { return nivel / 4; }}, 1, 2, 9},
+        {"single: bots by the level within the row", TipoJugar::single, 1, 0, 40, 1,
+         {.botsSinglePorNivel = [](int nivel) { return nivel / 4; }}, 1, 2, 10},
         {"device: the bots asked for", TipoJugar::device, 3, 2, 1, 1, {}, 3, 2, 1},
         {"device: bots only up to the seats", TipoJugar::device, 4, 6, 1, 1, {}, 4, 2, 1},
         {"device: a field filled with bots", TipoJugar::device, 2, 0, 1, 4, {.plazasDevice = 27, .rellenarConBots = true}, 2, 25, 4},

@@ -1,6 +1,7 @@
 // Injected fingers and keys become per-frame phases the way a game reads them.
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
 using namespace engine;
@@ -110,4 +111,26 @@ TEST_F(InputTest, AFingerIsDownFromItsDownEventToItsUpEventApplied) {
     Input::FingerDown(6, {0, 0});
     Input::FingerCancel(6);
     EXPECT_FALSE(Input::IsFingerDown(6));
+}
+
+// No more fingers are held at once than a crowd of players has: the rest are ignored (said once), down,
+// moves and lift alike, and a finger that lifts makes room for a new one.
+TEST_F(InputTest, FingersBeyondTheCapAreIgnoredUntilOneLifts) {
+    LogCapture log;
+    for (int finger = 1; finger <= 30000; ++finger) Input::FingerDown(finger, {float(finger % 100), 0});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), Input::kMaxTouches);
+    EXPECT_EQ(Input::GetTouch(Input::kMaxTouches - 1).fingerId, Input::kMaxTouches);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    Input::FingerMove(30000, {5, 5});
+    Input::FingerUp(30000, {5, 5});
+    Input::FingerUp(1, {0, 0});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), Input::kMaxTouches);
+    for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, t.fingerId == 1 ? TouchPhase::Ended : TouchPhase::Stationary);
+    Input::FingerDown(30001, {1, 1});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), Input::kMaxTouches);
+    EXPECT_EQ(Input::touches().back().fingerId, 30001);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }

@@ -28,12 +28,21 @@ protected:
             << error;
         return client;
     }
+    // A server listening on a free port, started on this world.
+    std::shared_ptr<NetworkServer> StartedServer(GameObject* world) {
+        auto server = NetworkServer::Create(config);
+        EXPECT_TRUE(server->Listen(0));
+        server->SetSceneRoot(world);
+        server->StartServer();
+        return server;
+    }
 };
 
-// A bare ENet peer that connects and then does only what the test tells it.
+// A bare ENet peer that connects, greets as a client does (unless told not to) and then does only what the
+// test tells it.
 class RawPeer {
 public:
-    explicit RawPeer(uint16_t port) {
+    explicit RawPeer(uint16_t port, bool greet = true) : greet_(greet) {
         host_ = enet_host_create(nullptr, 1, 1, 0, 0);
         ENetAddress address{};
         enet_address_set_host(&address, "127.0.0.1");
@@ -45,9 +54,15 @@ public:
     bool Service() {
         ENetEvent event;
         while (enet_host_service(host_, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) connected_ = true;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                connected_ = true;
+                if (greet_) Send(HelloMessage());
+            }
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected_ = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                ++received_;
+                enet_packet_destroy(event.packet);
+            }
         }
         return connected_;
     }
@@ -56,12 +71,15 @@ public:
         enet_host_flush(host_);
     }
     bool disconnected() const { return disconnected_; }
+    int received() const { return received_; }
 
 private:
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
     bool connected_ = false;
     bool disconnected_ = false;
+    bool greet_ = true;
+    int received_ = 0;
 };
 
 // A message a peer must refuse, and the decoding error it must give.
@@ -182,10 +200,7 @@ TEST_F(NetDecoderTest, AServerRefusesEveryCommandThatDoesNotDecodeAndIgnoresOnes
 
 TEST_F(NetDecoderTest, AMessageThatDoesNotDecodeDisconnectsItsSenderAndTheServerGoesOn) {
     GameObject* world = MakeWorld("Host");
-    auto server = NetworkServer::Create(config);
-    ASSERT_TRUE(server->Listen(0));
-    server->SetSceneRoot(world);
-    server->StartServer();
+    auto server = StartedServer(world);
     std::vector<int> left;
     server->onDisconnected = [&](int id) { left.push_back(id); };
     RawPeer junk(server->port());
@@ -211,10 +226,7 @@ TEST_F(NetDecoderTest, APeerThatGoesSilentIsTimedOutAndWhatItOwnedStays) {
     config.timeoutMaximumMs = 400;
     config.pingIntervalMs = 50;
     GameObject* world = MakeWorld("Host");
-    auto server = NetworkServer::Create(config);
-    ASSERT_TRUE(server->Listen(0));
-    server->SetSceneRoot(world);
-    server->StartServer();
+    auto server = StartedServer(world);
     GameObject* owned = nullptr;
     server->onConnected = [&](int id) {
         owned = Instantiate(*walker, &world->transform());
@@ -309,4 +321,67 @@ TEST_F(NetDecoderTest, FuzzedMessagesNeverBreakEitherDecoder) {
     EXPECT_GT(accepted, 0);
     EXPECT_GT(refused, 0);
     EXPECT_TRUE(server->isActive());
+}
+
+// A connection counts only once it greets in this game's protocol: until then it gets no world, starts
+// nothing, and one that stays silent is dropped; one that greets otherwise or speaks first is dropped.
+TEST_F(NetDecoderTest, APeerCountsOnlyOnceItGreetsInThisGamesProtocol) {
+    config.greetingTimeoutMs = 300;
+    GameObject* world = MakeWorld("Host");
+    auto server = StartedServer(world);
+    ASSERT_TRUE(server->Spawn(Instantiate(*walker, &world->transform())));
+    std::vector<int> counted;
+    server->onConnected = [&](int id) { counted.push_back(id); };
+    RawPeer silent(server->port(), false);
+    RawPeer stranger(server->port(), false);
+    RawPeer hasty(server->port(), false);
+    ASSERT_TRUE(PumpUntil([&] { return silent.Service() && stranger.Service() && hasty.Service(); }));
+    stranger.Send(HelloMessage("another-game/1"));
+    hasty.Send(CommandMessage(1, 0, "CmdMove", VectorBytes({-1, 0, 0})));
+    ASSERT_TRUE(PumpUntil([&] {
+        silent.Service();
+        stranger.Service();
+        hasty.Service();
+        return stranger.disconnected() && hasty.disconnected();
+    }));
+    EXPECT_TRUE(log.Contains("(not this game's protocol); disconnecting it."));
+    EXPECT_TRUE(log.Contains("(a message before the greeting); disconnecting it."));
+    EXPECT_EQ(server->connectionCount(), 0u);
+    EXPECT_TRUE(counted.empty());
+
+    RawPeer greeter(server->port());
+    ASSERT_TRUE(PumpUntil([&] { return greeter.Service(), silent.Service(), greeter.received() > 0; }));
+    EXPECT_EQ(server->connectionCount(), 1u);
+    EXPECT_EQ(counted, server->connectionIds());
+    ASSERT_TRUE(PumpUntil([&] { return silent.Service(), greeter.Service(), silent.disconnected(); }, 3.0));
+    EXPECT_EQ(silent.received(), 0) << "the world goes only to those who greeted";
+    // A second greeting is not the protocol either.
+    greeter.Send(HelloMessage());
+    ASSERT_TRUE(PumpUntil([&] { return greeter.Service(), greeter.disconnected(); }));
+    EXPECT_TRUE(log.Contains("(a second greeting)"));
+}
+
+// Well-formed commands for an object the sender does not own: the first refusal is logged, the later ones
+// only counted, and after a few the sender is dropped; the others play on.
+TEST_F(NetDecoderTest, RepeatedRefusedCommandsDropTheirSender) {
+    GameObject* world = MakeWorld("Host");
+    auto server = StartedServer(world);
+    GameObject* w = Instantiate(*walker, &world->transform());
+    ASSERT_TRUE(server->Spawn(w));
+    const uint32_t id = w->GetComponent<NetworkIdentity>()->netId();
+    RawPeer forger(server->port());
+    RawPeer bystander(server->port());
+    ASSERT_TRUE(PumpUntil([&] { return forger.Service(), bystander.Service(), server->connectionCount() == 2; }));
+    log.Clear();
+    for (int i = 0; i < 5000; ++i) forger.Send(CommandMessage(id, 0, "CmdMove", VectorBytes({float(-i), 0, 0})));
+    ASSERT_TRUE(PumpUntil([&] { return forger.Service(), bystander.Service(), forger.disconnected(); }));
+    StepFrames(5);
+    int refusals = 0;
+    for (const LogEntry& e : log.entries()) refusals += e.text.find("refused: connection") != std::string::npos;
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(log.Contains("(" + std::to_string(config.maxRefusedCommands) + " refused commands); disconnecting it."));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_EQ(w->GetComponent<Walker>()->position.Get(), Vector3(0, 0, 0));
+    EXPECT_EQ(server->connectionCount(), 1u);
+    EXPECT_FALSE(bystander.disconnected());
 }

@@ -96,6 +96,14 @@ inline std::vector<uint8_t> CommandMessage(uint32_t netId, uint32_t component, c
     return w.bytes();
 }
 
+// The first message of a client: the protocol's name.
+inline std::vector<uint8_t> HelloMessage(const std::string& protocol = engine::kProtocolName) {
+    engine::NetWriter w;
+    w.WriteByte(uint8_t(engine::NetMessage::Hello));
+    w.WriteString(protocol);
+    return w.bytes();
+}
+
 inline std::vector<uint8_t> VectorBytes(engine::Vector3 v) {
     engine::NetWriter w;
     w.WriteVector3(v);

@@ -1,9 +1,12 @@
 // Two copies of the program on one data folder lose nothing; a killed writer leaves a whole file; a file
-// that cannot be opened is left alone; a file nested too deep is set aside like any other bad file.
+// that cannot be opened is left alone; a file nested too deep is set aside like any other bad file; a
+// planted FIFO or device never blocks, and a lock another copy keeps is waited for only so long.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "tests/support/FolderLockHolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -187,4 +191,104 @@ TEST_F(PreferenceStoreTest, AFolderThatCannotHoldTheFileFailsOnceOnScreen) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("plain-file"), std::string::npos);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+// A merged key takes in what another copy saved since this copy read it; when nobody else changed it,
+// this copy's value is saved as it is, even a lower one.
+TEST_F(PreferenceStoreTest, AMergedKeyIsMergedOnlyWithWhatAnotherCopySaved) {
+    const PreferenceStore::Merge higher = [](const nlohmann::json& saved, const nlohmann::json& mine) {
+        return saved.is_number() && mine.is_number() && saved > mine ? saved : mine;
+    };
+    PreferenceStore first(folder), second(folder);
+    EXPECT_FALSE(second.Get("count"));  // read before the first copy saves
+    first.Set("count", 1, higher);
+    ASSERT_TRUE(first.Save());
+    second.Set("count", 0, higher);
+    ASSERT_TRUE(second.Save());
+    EXPECT_EQ(OnDisk()["count"], 1);
+    EXPECT_EQ(second.Get("count"), 1);
+    // Now the second copy knows the saved 1: lowering it is its own change.
+    second.Set("count", 0, higher);
+    ASSERT_TRUE(second.Save());
+    EXPECT_EQ(OnDisk()["count"], 0);
+    // Two changes before a save are measured from what the file held before the first.
+    first.Set("count", 5, higher);
+    first.Set("count", 3, higher);
+    ASSERT_TRUE(first.Save());
+    EXPECT_EQ(OnDisk()["count"], 3);
+}
+
+// Names planted where the preference file belongs: nothing blocks (each store runs in a child that a
+// timer would stop), nothing is read, moved or saved, and the player is told once.
+TEST_F(PreferenceStoreTest, AFifoADeviceOrAFolderAtTheFilesNameIsLeftAloneWithoutBlocking) {
+    const fs::path file = folder / PreferenceStore::kFileName;
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } planted[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& p : planted) {
+        p.plant();
+        const int status = InChild([&] {
+            ::alarm(10);
+            PreferenceStore store(folder);
+            if (store.Get("Juego39")) return 11;
+            if (store.savingAllowed()) return 12;
+            const auto notices = store.TakeNotices();
+            if (notices.size() != 1 || notices[0].find("not a regular file") == std::string::npos) return 13;
+            store.Set("Juego39", "{}");
+            if (store.Save() || !store.TakeNotices().empty()) return 14;
+            return 0;
+        });
+        EXPECT_EQ(status, 0) << p.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << p.what;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file))) << p.what;
+        EXPECT_TRUE(SetAsideFiles().empty()) << p.what;
+        fs::remove(file);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFileFarLargerThanAnyOfOursIsSetAsideUnread) {
+    const fs::path file = folder / PreferenceStore::kFileName;
+    {
+        std::ofstream(file) << "{}";
+    }
+    fs::resize_file(file, PreferenceStore::kMaxFileBytes + 1);  // sparse: costs no disk
+    PreferenceStore store(folder);
+    EXPECT_TRUE(store.values().empty());
+    ASSERT_EQ(SetAsideFiles().size(), 1u);
+    const auto notices = store.TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(log.Contains("larger than 16 MiB"));
+    store.Set("fresh", 1);
+    EXPECT_TRUE(store.Save());
+}
+
+// Another process holds the folder's lock and does not let go (stopped mid-save): a read goes on
+// without it, a save gives up after the wait, says so once and keeps the change for the next save.
+TEST_F(PreferenceStoreTest, AHeldLockIsWaitedForOnlyABoundedTime) {
+    std::ofstream(folder / PreferenceStore::kFileName) << R"({"Juego39": "{\"nivelesSingleAcabados\":4}"})";
+    PreferenceStore::SetLockWait(std::chrono::milliseconds(300));
+    testing_support::FolderLockHolder holder(folder);
+    ASSERT_TRUE(holder.holding());
+
+    const auto start = std::chrono::steady_clock::now();
+    PreferenceStore store(folder);
+    EXPECT_EQ(store.Get("Juego39"), R"({"nivelesSingleAcabados":4})");
+    store.Set("Tienda", R"({"productosComprados":[1]})");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 3 * 0.3 + 1.0);
+    const auto notices = store.TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("another copy"), std::string::npos) << notices[0];
+
+    holder.Release();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OnDisk().value("Tienda", ""), R"({"productosComprados":[1]})");
+    PreferenceStore::SetLockWait(PreferenceStore::kDefaultLockWait);
 }

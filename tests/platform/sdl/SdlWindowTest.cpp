@@ -185,6 +185,42 @@ TEST_F(SdlWindowTest, FrameLogHoldsOneTimeAFrame) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
 }
 
+// A log that opens but takes nothing (a full device) is a failure when it is closed, not a success.
+TEST_F(SdlWindowTest, AFrameLogThatCannotBeWrittenFailsWhenFinished) {
+    window.reset();
+    SdlWindow::Options options;
+    options.vsync = false;
+    options.frameLogPath = "/dev/full";
+    window = SdlWindow::Open(options);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->frameLogReady());
+    for (int frame = 0; frame < 3; ++frame) {
+        NextFrame();
+        window->Present();
+    }
+    EXPECT_FALSE(window->FinishFrameLog());
+
+    options.frameLogPath = (std::filesystem::path(testing::TempDir()) / "frames-ok.txt").string();
+    window = SdlWindow::Open(options);
+    ASSERT_NE(window, nullptr);
+    NextFrame();
+    window->Present();
+    EXPECT_TRUE(window->FinishFrameLog());
+}
+
+// A window run needs a display: SDL's drivers that show nothing are refused when asked.
+TEST_F(SdlWindowTest, TheDriversThatShowNothingAreRefusedForARunThatNeedsADisplay) {
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) GTEST_SKIP() << "SDL_VIDEODRIVER names a display";
+    window.reset();
+    engine::LogCapture capture;
+    SdlWindow::Options options;
+    options.requireDisplay = true;
+    EXPECT_EQ(SdlWindow::Open(options), nullptr);
+    EXPECT_TRUE(capture.Contains("dummy video driver"));
+    window = SdlWindow::Open();
+    EXPECT_NE(window, nullptr) << "tests still open it";
+}
+
 TEST_F(SdlWindowTest, MouseActsAsFingerZeroWithYUp) {
     MouseButton(true, 100, 20);
     NextFrame();

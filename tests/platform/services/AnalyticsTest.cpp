@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -100,4 +106,40 @@ TEST_F(AnalyticsTest, AFailingProviderIsLoggedAndDoesNotThrow) {
     engine::Analytics::SetProvider(std::make_shared<Falla>());
     EXPECT_NO_THROW(engine::Analytics::CustomEvent(engine::AnalyticsEvent{"Juego-Single", {}}));
     EXPECT_TRUE(log.Contains("service down"));
+}
+
+// Planted at the file's name: a link elsewhere (its target is never appended to) or a FIFO (never waited
+// on). The event is dropped, said once for the run, and the caller goes on.
+TEST_F(AnalyticsTest, ALinkOrAFifoAtTheFilesNameIsNeverWrittenThroughAndSaidOnce) {
+    const auto archivo = carpeta / "analytics.jsonl";
+    const auto otro = carpeta / "someone-elses.txt";
+    std::ofstream(otro) << "theirs\n";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } planted[] = {
+        {"a link", [&] { std::filesystem::create_symlink(otro, archivo); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(archivo.c_str(), 0600), 0); }},
+    };
+    for (const auto& p : planted) {
+        p.plant();
+        engine::Analytics::ResetProvider();
+        log.Clear();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(10);
+            engine::Analytics::CustomEvent(engine::AnalyticsEvent{"Juego-Single", {}});
+            ::_exit(0);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << p.what << " blocked the event";
+        engine::Analytics::CustomEvent(engine::AnalyticsEvent{"Juego-Single", {}});
+        engine::Analytics::CustomEvent(engine::AnalyticsEvent{"Juego-Device", {}});
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << p.what;
+        std::ifstream in(otro);
+        std::string texto((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(texto, "theirs\n") << p.what;
+        std::filesystem::remove(archivo);
+    }
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -126,4 +131,43 @@ TEST_F(SettingsTest, TheFileIsReadAgainAfterUnloadFromTheDataFolderOfTheMoment) 
     engine::DataFolders::SetData(dataFolder / "elsewhere");
     Settings::Unload();
     EXPECT_EQ(Settings::Text(Settings::kAdvertAccountId), "");
+}
+
+// Planted in place of the file: a FIFO (that would block a read for ever), an endless device, a file far
+// larger than any settings: none is read, the built-in settings are used and it is said once.
+TEST_F(SettingsTest, AFifoADeviceOrAHugeFileIsNotReadAndSaidOnce) {
+    const auto file = Settings::FilePath();
+    std::filesystem::create_directories(file.parent_path());
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        const char* said;
+    } planted[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {"a huge file",
+         [&] {
+             WriteFile("{}");
+             std::filesystem::resize_file(file, Settings::kMaxFileBytes + 1);
+         },
+         "larger than 16 MiB"},
+    };
+    for (const auto& p : planted) {
+        p.plant();
+        Settings::Unload();
+        log.Clear();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(10);
+            Settings::Text(Settings::kAppWebPage);
+            ::_exit(0);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << p.what << " blocked the read";
+        ExpectDefaults();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << p.what;
+        EXPECT_TRUE(log.Contains(p.said)) << p.what;
+        std::filesystem::remove(file);
+    }
 }

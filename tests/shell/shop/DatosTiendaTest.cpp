@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,7 +13,9 @@
 
 #include "framework/state/VariablesGlobales.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/DataFolders.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -197,5 +203,65 @@ TEST_F(DatosTiendaTest, AnUnreadableRecordIsKeptAsideBeforeAPurchaseWritesANewOn
         // The next purchase finds a record it reads and keeps nothing more aside.
         EXPECT_EQ(tienda.ClickProducto("0") == Resultado::RecargarPanel, c.ownedAfterClick.find('0') == std::string::npos);
         EXPECT_FALSE(engine::PlayerPrefs::HasKey("Tienda.unreadable-2"));
+    }
+}
+
+// Two copies of the program on one data folder, both started before either buys: each buys a different
+// item, and the saved record keeps both. First as two stores in one process, then as two processes
+// buying at the same moment.
+TEST_F(DatosTiendaTest, TwoCopiesBuyingDifferentItemsOnOneFolderKeepBoth) {
+    {
+        engine::PreferenceStore primera(engine::DataFolders::data()), segunda(engine::DataFolders::data());
+        EXPECT_FALSE(primera.Get("Tienda"));
+        EXPECT_FALSE(segunda.Get("Tienda"));
+        primera.Set("Tienda", R"({"productosComprados":[0]})", &TiendaProductos::SerializarTienda::Unir);
+        ASSERT_TRUE(primera.Save());
+        segunda.Set("Tienda", R"({"productosComprados":[1]})", &TiendaProductos::SerializarTienda::Unir);
+        ASSERT_TRUE(segunda.Save());
+        EXPECT_EQ(segunda.Get("Tienda"), R"({"productosComprados":[0,1]})");
+        // A value the other copy saved that does not read gives way.
+        engine::PreferenceStore tercera(engine::DataFolders::data());
+        tercera.Set("Tienda", "roto");
+        ASSERT_TRUE(tercera.Save());
+        segunda.Set("Tienda", R"({"productosComprados":[1]})", &TiendaProductos::SerializarTienda::Unir);
+        ASSERT_TRUE(segunda.Save());
+        EXPECT_EQ(segunda.Get("Tienda"), R"({"productosComprados":[1]})");
+    }
+    for (int ronda = 0; ronda < 5; ++ronda) {
+        engine::PlayerPrefs::DeleteAll();
+        RestartPreferences();
+        int listo[2], adelante[2];
+        ASSERT_EQ(::pipe(listo), 0);
+        ASSERT_EQ(::pipe(adelante), 0);
+        std::vector<pid_t> hijos;
+        for (const char* item : {"0", "1"}) {
+            const pid_t hijo = ::fork();
+            if (hijo == 0) {
+                engine::PlayerPrefs::Unload();
+                VariablesGlobales::instance->productosComprados.reset();
+                DatosTienda tienda;
+                char c = 'r';
+                (void)!::write(listo[1], &c, 1);
+                (void)!::read(adelante[0], &c, 1);
+                const bool comprado = tienda.ClickProducto(item) == Resultado::RecargarPanel;
+                ::_exit(comprado ? 0 : 1);
+            }
+            hijos.push_back(hijo);
+        }
+        char c = 0;
+        for (int i = 0; i < 2; ++i) ASSERT_EQ(::read(listo[0], &c, 1), 1);
+        const char go[2] = {'g', 'g'};
+        ASSERT_EQ(::write(adelante[1], go, 2), 2);
+        for (pid_t hijo : hijos) {
+            int estado = -1;
+            ::waitpid(hijo, &estado, 0);
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        }
+        for (int fd : {listo[0], listo[1], adelante[0], adelante[1]}) ::close(fd);
+        RestartPreferences();
+        TiendaProductos::SerializarTienda registro;
+        ASSERT_TRUE(registro.LeerJson(engine::PlayerPrefs::GetString("Tienda")));
+        std::sort(registro.productosComprados.begin(), registro.productosComprados.end());
+        EXPECT_EQ(registro.productosComprados, (std::vector<int>{0, 1})) << "round " << ronda;
     }
 }

@@ -20,7 +20,7 @@ protected:
 
     // Every crosser on the screen and under no control of the interface.
     void CrucesVisibles(const std::vector<engine::UiRect>& controles) {
-        const engine::Camera& camara = *Juego().camara;
+        const engine::Camera& camara = *Juego().cameraMain;
         for (JugadorAutopista* j : engine::Engine::FindObjectsOfType<JugadorAutopista>()) {
             const engine::Vector3 p = camara.WorldToScreenPoint(j->transform().position());
             SCOPED_TRACE(j->gameObject().name);

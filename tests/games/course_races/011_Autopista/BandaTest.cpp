@@ -136,11 +136,11 @@ TEST_F(BandaTest, AVehicleKillsAPlayerItTouchesAndIgnoresAnythingElse) {
     JugadorAutopista& jugador = *Jugador(1);
     const engine::Vector3 p = jugador.transform().position();
     StepFrames(3);
-    EXPECT_EQ(juego.jugadoresVivosDevice, 2);
+    EXPECT_EQ(juego.HumanosVivos(), 2);
     Vehiculo({p.x, p.y}, -1);
     StepFrames(3);
     EXPECT_EQ(Jugador(1), nullptr);
-    EXPECT_EQ(juego.jugadoresVivosDevice, 1);
+    EXPECT_EQ(juego.HumanosVivos(), 1);
 }
 
 }  // namespace

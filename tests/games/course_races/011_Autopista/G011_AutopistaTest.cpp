@@ -21,7 +21,7 @@ using engine::GameObject;
 class G011_AutopistaTest : public AutopistaFixture {
 protected:
     const Posiciones& Standings() { return VariablesGlobales::instance->posicionesFinales[11]; }
-    float Camara() { return Juego().camara->transform().position().x; }
+    float Camara() { return Juego().cameraMain->transform().position().x; }
 };
 
 TEST_F(G011_AutopistaTest, OnlyTheModeObjectOfTheModeInPlayStays) {
@@ -61,10 +61,10 @@ TEST_F(G011_AutopistaTest, PlayersStandInAColumnOnTheStartingGrass) {
                           Caso{TipoJugar::single, 1, 0, 1, 0}}) {
         G011_Autopista& juego = Abrir(c.modo, c.humanos, c.botsPedidos);
         SCOPED_TRACE(std::to_string(int(c.modo)) + " " + std::to_string(c.humanos) + "+" + std::to_string(c.botsPedidos));
-        EXPECT_EQ(juego.jugadoresDevice, c.humanosEsperados);
-        EXPECT_EQ(juego.jugadoresBots, c.botsEsperados);
+        EXPECT_EQ(juego.plazas().humanos, c.humanosEsperados);
+        EXPECT_EQ(juego.plazas().bots, c.botsEsperados);
         const int total = c.humanosEsperados + c.botsEsperados;
-        EXPECT_EQ(juego.jugadoresTotales, total);
+        EXPECT_EQ(juego.Total(), total);
         ASSERT_EQ(juego.jugadoresGO->transform().childCount(), total);
         std::vector<float> ys;
         for (int k = 0; k < total; ++k) {
@@ -175,7 +175,7 @@ TEST_F(G011_AutopistaTest, ADeviceRaceEndsAtTheLastHumanAndRanksTheHumansByDista
         EXPECT_TRUE(menu.llamadas.empty());
         EXPECT_EQ(Jugador(k), nullptr);
     }
-    EXPECT_EQ(juego.jugadoresVivosDevice, 1);
+    EXPECT_EQ(juego.HumanosVivos(), 1);
     // The dead humans' buttons are off, the living one's still shown.
     const ControlBotones& botones = *G011_Device::instance->controlBotones;
     for (int k = 0; k < 3; ++k)
@@ -212,7 +212,7 @@ TEST_F(G011_AutopistaTest, ADeathReportedTwiceCountsOnceAndNothingCountsAfterThe
     GameObject* primero = &Jugador(0)->gameObject();
     juego.Morir(primero);
     juego.Morir(primero);
-    EXPECT_EQ(juego.jugadoresVivosDevice, 1);
+    EXPECT_EQ(juego.HumanosVivos(), 1);
     EXPECT_TRUE(menu.llamadas.empty());
     StepFrames(1);
     // The edge and a vehicle in the same frame: one death, and the race ends once.
@@ -220,7 +220,7 @@ TEST_F(G011_AutopistaTest, ADeathReportedTwiceCountsOnceAndNothingCountsAfterThe
     Vehiculo({juego.bordeDerecho + 1.f, segundo.transform().position().y}, -1);
     segundo.transform().SetPosition({juego.bordeDerecho + 1.f, segundo.transform().position().y, 0});
     StepFrames(3);
-    EXPECT_EQ(juego.jugadoresVivosDevice, 0);
+    EXPECT_EQ(juego.HumanosVivos(), 0);
     ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuego"});
     EXPECT_EQ(Standings().listaPosiciones.size(), 2u);
     // The bot dying after the end changes nothing.
@@ -241,6 +241,28 @@ TEST_F(G011_AutopistaTest, SingleNoDeathCountsAfterTheLevelIsWon) {
     EXPECT_TRUE(Jugador(0)->gameObject().activeSelf());
 }
 
+TEST_F(G011_AutopistaTest, SingleAHandedSeatsStepsCountAndItsDeathEndsTheLevel) {
+    // Its steps win the level.
+    G011_Autopista& juego = Single(0);
+    SinTrafico();
+    G011_Single::instance->single_metrosTotales = 3;
+    ASSERT_TRUE(VariablesGlobales::instance->EntregarAsientoAlBot(0));
+    EXPECT_TRUE(juego.EsBot(0));
+    EXPECT_TRUE(CorrerHasta([&] { return !menu.llamadas.empty(); }, 30.f));
+    EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
+    EXPECT_EQ(menu.ultimoMuerto, false);
+    // Its death is the person's: the level is lost (the continue offered), the runner kept.
+    Single(0);
+    SinTrafico();
+    ASSERT_TRUE(VariablesGlobales::instance->EntregarAsientoAlBot(0));
+    menu.llamadas.clear();
+    Juego().Morir(&Jugador(0)->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuRewarded"});
+    ASSERT_NE(Jugador(0), nullptr);
+    EXPECT_FALSE(Jugador(0)->gameObject().activeSelf());
+}
+
 TEST_F(G011_AutopistaTest, APlayerPastTheRightEdgeDiesInTheNextFrameOfPlay) {
     G011_Autopista& juego = Device(2, 0);
     SinTrafico();
@@ -252,7 +274,7 @@ TEST_F(G011_AutopistaTest, APlayerPastTheRightEdgeDiesInTheNextFrameOfPlay) {
     juego.jugando = true;
     StepFrames(1);
     EXPECT_EQ(Jugador(1), nullptr);
-    EXPECT_EQ(juego.jugadoresVivosDevice, 1);
+    EXPECT_EQ(juego.HumanosVivos(), 1);
 }
 
 TEST_F(G011_AutopistaTest, TheContinueClearsTheRoadAndBringsTheHumanBackUnderTheView) {

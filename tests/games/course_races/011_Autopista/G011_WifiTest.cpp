@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,7 +164,9 @@ TEST_F(G011_WifiTest, CmdAvanzarIsRefusedOnAClient) {
     EXPECT_EQ(jugador->posicion.Get(), Vector3(0, 0, 0));
 }
 
-TEST_F(G011_WifiTest, TheServerAppliesCmdAvanzarOnlyFromTheOwnerForOneFiniteStep) {
+// The server takes CmdAvanzar only from the owner, and only as one step toward -x from where the server
+// has him: any other move is refused with its reason and changes nothing.
+TEST_F(G011_WifiTest, TheServerTakesOnlyOneStepTowardMinusXFromTheOwner) {
     auto server = Anfitrion(1);
     JugadorAutopista* humano = Numero(0);
     ASSERT_TRUE(humano);
@@ -172,37 +175,74 @@ TEST_F(G011_WifiTest, TheServerAppliesCmdAvanzarOnlyFromTheOwnerForOneFiniteStep
     EXPECT_FALSE(Numero(1)->hasAuthority());
     const Vector3 salida = humano->posicion.Get();
     EXPECT_EQ(salida, humano->transform().position());
-    const uint32_t id = humano->netId();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
+    auto enviar = [&](int conexion, Vector3 destino, std::string& rechazo) {
+        engine::NetWriter argumentos;
+        argumentos.WriteVector3(destino);
+        engine::NetReader lector(argumentos.view());
+        return humano->InvokeCommand("CmdAvanzar", lector, conexion, &rechazo);
+    };
     const struct {
         const char* que;
         int conexion;
         Vector3 destino;
-        const char* registro;
+        const char* motivo;
     } rechazos[] = {
-        {"from a connection that does not own him", 3, salida - Vector3(1, 0, 0), "refused: connection 3 does not own"},
-        {"a position that is not a number", 0, Vector3(nan, 0, 0), "dropped: the position is not a finite point."},
-        {"an infinite position", 0, Vector3(-inf, 0, 0), "dropped: the position is not a finite point."},
-        {"two steps", 0, salida - Vector3(2, 0, 0), "dropped: it moves more than one step."},
-        {"a jump sideways", 0, salida + Vector3(0, 5, 0), "dropped: it moves more than one step."},
+        {"from a connection that does not own him", 3, salida - Vector3(1, 0, 0), "connection 3 does not own"},
+        {"a position that is not a number", 0, Vector3(nan, 0, 0), "the position is not a finite point."},
+        {"an infinite position", 0, Vector3(-inf, 0, 0), "the position is not a finite point."},
+        {"a step sideways", 0, salida + Vector3(0, 1, 0), "it is not one step toward -x"},
+        {"a step backwards", 0, salida + Vector3(1, 0, 0), "it is not one step toward -x"},
+        {"a step in z", 0, salida + Vector3(0, 0, 1), "it is not one step toward -x"},
+        {"a step and a bit sideways", 0, salida + Vector3(-1, 0.01f, 0), "it is not one step toward -x"},
+        {"two steps", 0, salida - Vector3(2, 0, 0), "it is not one step toward -x"},
+        {"no step", 0, salida, "it is not one step toward -x"},
     };
     for (const auto& r : rechazos) {
-        log.Clear();
-        std::string error;
-        EXPECT_TRUE(server->Receive(r.conexion, CommandMessage(id, 0, "CmdAvanzar", VectorBytes(r.destino)), error))
-            << r.que;
-        EXPECT_TRUE(log.Contains(r.registro)) << r.que;
+        std::string rechazo;
+        EXPECT_EQ(enviar(r.conexion, r.destino, rechazo), engine::CommandResult::Refused) << r.que;
+        EXPECT_NE(rechazo.find(r.motivo), std::string::npos) << r.que << ": " << rechazo;
         EXPECT_EQ(humano->posicion.Get(), salida) << r.que;
     }
     // Short arguments do not decode: the message is refused and its sender would be dropped.
     std::string error;
-    EXPECT_FALSE(server->Receive(0, CommandMessage(id, 0, "CmdAvanzar", Bytes({0, 0, 0x80, 0xbf})), error));
+    EXPECT_FALSE(server->Receive(0, CommandMessage(humano->netId(), 0, "CmdAvanzar", Bytes({0, 0, 0x80, 0xbf})), error));
 
-    // One step from the owner moves him, on the host at once.
-    humano->AvanzarWifi();
+    // One step with the sender's rounding: he stands exactly one lane on, on the host at once.
+    std::string rechazo;
+    EXPECT_EQ(enviar(0, salida + Vector3(-1, 0.0004f, -0.0004f), rechazo), engine::CommandResult::Applied) << rechazo;
     EXPECT_EQ(humano->posicion.Get(), salida - Vector3(1, 0, 0));
     EXPECT_EQ(humano->transform().position(), salida - Vector3(1, 0, 0));
+    humano->AvanzarWifi();
+    EXPECT_EQ(humano->posicion.Get(), salida - Vector3(2, 0, 0));
+    EXPECT_EQ(humano->transform().position(), salida - Vector3(2, 0, 0));
+}
+
+// No faster than a finger taps: a burst of steps in one moment is taken up to the burst allowance, the rest
+// refused; after a pause the steps come back at the tapping rate.
+TEST_F(G011_WifiTest, StepsBeyondTheTappingRateAreRefused) {
+    auto server = Anfitrion(0);
+    JugadorAutopista* humano = Numero(0);
+    ASSERT_TRUE(humano);
+    StepFrames(60);
+    auto paso = [&] {
+        engine::NetWriter argumentos;
+        argumentos.WriteVector3(humano->posicion.Get() - Vector3(1, 0, 0));
+        engine::NetReader lector(argumentos.view());
+        std::string rechazo;
+        return humano->InvokeCommand("CmdAvanzar", lector, 0, &rechazo);
+    };
+    const float salida = humano->posicion.Get().x;
+    int tomados = 0;
+    for (int i = 0; i < 5000; ++i) tomados += paso() == engine::CommandResult::Applied;
+    EXPECT_EQ(tomados, int(JugadorAutopista::kRafagaPasos));
+    EXPECT_EQ(humano->posicion.Get().x, salida - JugadorAutopista::kRafagaPasos);
+    // A fifth of a second later: two more at ten a second.
+    StepFrames(12);
+    tomados = 0;
+    for (int i = 0; i < 10; ++i) tomados += paso() == engine::CommandResult::Applied;
+    EXPECT_EQ(tomados, 2);
 }
 
 TEST_F(G011_WifiTest, TheServerStartSeatsTheConnectionsThereAreAndMakesTheStartingGrass) {
@@ -216,6 +256,7 @@ TEST_F(G011_WifiTest, TheServerStartSeatsTheConnectionsThereAreAndMakesTheStarti
         auto server = NetworkServer::Create();
         ASSERT_TRUE(server->Listen(0));
         std::vector<ENetHost*> hosts;
+        ENetHost* callado = nullptr;
         auto conectar = [&] {
             ENetHost* h = enet_host_create(nullptr, 1, 1, 0, 0);
             ENetAddress a{};
@@ -224,18 +265,29 @@ TEST_F(G011_WifiTest, TheServerStartSeatsTheConnectionsThereAreAndMakesTheStarti
             enet_host_connect(h, &a, 1, 0);
             hosts.push_back(h);
         };
+        bool calladoDentro = false;
         auto servir = [&] {
             ENetEvent e;
             for (ENetHost* h : hosts)
-                while (enet_host_service(h, &e, 0) > 0)
+                while (enet_host_service(h, &e, 0) > 0) {
                     if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
+                    if (e.type == ENET_EVENT_TYPE_CONNECT && h == callado) calladoDentro = true;
+                    // Each greets as a client does, so that it counts; but one never says a word.
+                    if (e.type == ENET_EVENT_TYPE_CONNECT && h != callado) {
+                        const auto hola = net_test::HelloMessage();
+                        enet_peer_send(e.peer, 0, enet_packet_create(hola.data(), hola.size(), ENET_PACKET_FLAG_RELIABLE));
+                    }
+                }
         };
-        // One that leaves at once, then the ones that stay.
+        // One that leaves at once, then one that connects and never greets (it gets no seat), then the
+        // ones that stay.
         conectar();
         ASSERT_TRUE(PumpUntil([&] { return servir(), server->connectionCount() == 1; }));
         server->Disconnect(server->connectionIds()[0]);
+        conectar();
+        callado = hosts.back();
         for (int i = 0; i < c.remotos; ++i) conectar();
-        ASSERT_TRUE(PumpUntil([&] { return servir(), int(server->connectionCount()) == c.remotos; }));
+        ASSERT_TRUE(PumpUntil([&] { return servir(), calladoDentro && int(server->connectionCount()) == c.remotos; }));
 
         Abrir(TipoJugar::wifi, 1, c.bots);
         server->StartHost();
@@ -244,8 +296,7 @@ TEST_F(G011_WifiTest, TheServerStartSeatsTheConnectionsThereAreAndMakesTheStarti
         EXPECT_EQ(int(wifi.jugadoresWifi), c.humanos) << c.remotos;
         EXPECT_EQ(int(wifi.jugadoresBots), c.botsEnJuego) << c.remotos;
         EXPECT_EQ(int(wifi.jugadoresTotales), c.humanos + c.botsEnJuego) << c.remotos;
-        EXPECT_EQ(Juego().jugadoresTotales, c.humanos + c.botsEnJuego);
-        EXPECT_EQ(Juego().jugadoresDevice, 1);
+        EXPECT_EQ(int(Juego().jugadoresGO->transform().childCount()), c.humanos + c.botsEnJuego);
         const std::vector<int> conexiones = server->connectionIds();
         for (int i = 0; i < c.humanos + c.botsEnJuego; ++i) {
             JugadorAutopista* j = Numero(i);
@@ -288,6 +339,92 @@ TEST_F(G011_WifiTest, TheServerKeepsTheLaneFrontAheadOfTheLeaderAFewDozenLanesAF
     EXPECT_LT(camara, -400.f);
     EXPECT_EQ(G011_Wifi::instance->posicionXMaxJugador.Get(), -500.f);
     for (const auto& [x, tipo] : Bandas()) EXPECT_LE(float(x), camara + G011_Wifi::kMargenBorrado + 5.f);
+}
+
+// What a bare client hears of a new lane: its spawn already carries the lane's start values (direction,
+// x, speed), and no change follows for it, whether the lane came at the start or later with the front.
+TEST_F(G011_WifiTest, ANewLanesFirstMessageCarriesItsStartValues) {
+    auto server = NetworkServer::Create();
+    ASSERT_TRUE(server->Listen(0));
+    ENetHost* h = enet_host_create(nullptr, 1, 1, 0, 0);
+    ENetAddress a{};
+    enet_address_set_host(&a, "127.0.0.1");
+    a.port = server->port();
+    enet_host_connect(h, &a, 1, 0);
+    // Each message is read as it comes, while the host still has the lane it speaks of.
+    std::set<uint32_t> bandas;
+    int conSentidoPositivo = 0, carreterasConVelocidad = 0;
+    auto leer = [&](std::span<const uint8_t> mensaje) {
+        engine::NetReader r(mensaje);
+        uint8_t tipo = 0;
+        ASSERT_TRUE(r.ReadByte(tipo));
+        if (tipo == uint8_t(engine::NetMessage::Spawn)) {
+            uint32_t netId = 0, componentes = 0;
+            std::string nombre;
+            bool propio = false;
+            Vector3 donde{};
+            engine::Quaternion giro{};
+            ASSERT_TRUE(r.ReadPackedUInt32(netId) && r.ReadString(nombre, 128) && r.ReadBool(propio) &&
+                        r.ReadVector3(donde) && r.ReadQuaternion(giro) && r.ReadPackedUInt32(componentes));
+            const engine::NetworkIdentity* id = server->Find(netId);
+            const Banda* banda = id ? id->GetComponent<Banda>() : nullptr;
+            if (!banda) return;
+            std::span<const uint8_t> forma;
+            ASSERT_TRUE(r.ReadSized(forma));
+            engine::NetReader campos(forma);
+            int32_t tipoBanda = 0, sentido = 0;
+            float x = 0, velocidad = 0;
+            ASSERT_TRUE(campos.ReadPackedInt(tipoBanda) && campos.ReadPackedInt(sentido) && campos.ReadFloat(x) &&
+                        campos.ReadFloat(velocidad));
+            EXPECT_EQ(tipoBanda, banda->tipoBanda.Get()) << netId;
+            EXPECT_EQ(sentido, banda->sentido.Get()) << netId;
+            EXPECT_EQ(x, banda->posX.Get()) << netId;
+            EXPECT_EQ(x, banda->transform().position().x) << netId;
+            EXPECT_EQ(velocidad, banda->velocidad.Get()) << netId;
+            conSentidoPositivo += sentido == 1;
+            carreterasConVelocidad += tipoBanda == kCarretera && velocidad > 0;
+            bandas.insert(netId);
+        } else if (tipo == uint8_t(engine::NetMessage::Changes)) {
+            uint32_t cuantos = 0;
+            ASSERT_TRUE(r.ReadPackedUInt32(cuantos));
+            for (uint32_t i = 0; i < cuantos; ++i) {
+                uint32_t netId = 0, componente = 0;
+                std::span<const uint8_t> forma;
+                ASSERT_TRUE(r.ReadPackedUInt32(netId) && r.ReadPackedUInt32(componente) && r.ReadSized(forma));
+                EXPECT_EQ(bandas.count(netId), 0u) << "a change after lane " << netId << "'s spawn";
+            }
+        }
+    };
+    auto servir = [&] {
+        ENetEvent e;
+        while (enet_host_service(h, &e, 0) > 0) {
+            if (e.type == ENET_EVENT_TYPE_CONNECT) {
+                const auto hola = net_test::HelloMessage();
+                enet_peer_send(e.peer, 0, enet_packet_create(hola.data(), hola.size(), ENET_PACKET_FLAG_RELIABLE));
+            }
+            if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+                leer({e.packet->data, e.packet->dataLength});
+                enet_packet_destroy(e.packet);
+            }
+        }
+    };
+    ASSERT_TRUE(PumpUntil([&] { return servir(), server->connectionCount() == 1; }));
+    Abrir(TipoJugar::wifi, 1, 0);
+    server->StartHost();
+    StepFrames(1);
+    const float frente = Juego().posicionXActual;
+    Numero(0)->posicion = Vector3(-30, 0, 0);  // the front makes lanes in the next frames
+    for (int i = 0; i < 60; ++i) {
+        StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        servir();
+    }
+    ASSERT_LT(Juego().posicionXActual, frente - 20);
+    PumpUntil([&] { return servir(), false; }, 0.3);
+    EXPECT_GT(bandas.size(), 40u);  // the start's and the front's
+    EXPECT_GT(conSentidoPositivo, 0);
+    EXPECT_GT(carreterasConVelocidad, 0);
+    enet_host_destroy(h);
 }
 
 // ---- A host and two clients, each client a process of its own (the engine is one per process).
@@ -446,14 +583,14 @@ TEST_F(G011_WifiTest, AHostAndTwoClientsOnLoopback) {
     // The other client forges steps for player 1 and the bot: refused, nothing moves.
     const Vector3 bot = Numero(3)->posicion.Get();
     b.Enviar('f');
-    ASSERT_TRUE(PumpUntil([&] { return log.Count(engine::LogLevel::Warning) >= 2 &&
-                                       log.Contains("Command CmdAvanzar refused: connection"); }));
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("Command CmdAvanzar refused: connection"); }));
     StepFrames(5);
     EXPECT_EQ(Numero(1)->posicion.Get(), salida - Vector3(1, 0, 0));
     EXPECT_EQ(Numero(3)->posicion.Get(), bot);
     ASSERT_TRUE(ve(a, propio, visto)) << visto;
     ASSERT_TRUE(ve(b, propio, visto)) << visto;
     EXPECT_EQ(server->connectionCount(), 3u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "the second refusal goes unlogged";
 
     // That client leaves: its player stays standing, the host and the other client go on.
     EXPECT_EQ(terminar(b), 0);

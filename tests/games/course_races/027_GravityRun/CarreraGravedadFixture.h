@@ -29,7 +29,7 @@ protected:
         return Abrir();
     }
     G027_GravityRun& Juego() override { return *G027_GravityRun::instance; }
-    PlayerGravity& Jugador(int n) { return *Juego().Jugador(n); }
+    PlayerGravity& Jugador(int n) { return *Juego().Corredor(n); }
 
     // Runs until the countdown is over and the runners have settled on their floors.
     void PasarCuentaAtras() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/TrailRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +23,7 @@ namespace {
 class G027_GravityRunTest : public CarreraGravedadFixture {
 protected:
     const Posiciones& Standings() { return VariablesGlobales::instance->posicionesFinales[27]; }
-    engine::GameObject* Reloj() { return &Juego().txtSegundero1->transform().parent()->gameObject(); }
+    engine::GameObject* Reloj() { return &Juego().textosCuentaAtras[0]->transform().parent()->gameObject(); }
     float CamaraX() { return Juego().cameraMain->transform().position().x; }
     void Matar(int n) { Juego().JugadorMuerto(Jugador(n)); }
 };
@@ -39,12 +41,12 @@ TEST_F(G027_GravityRunTest, SingleLevelSetsViewSpeedSectionsAndTimeToSurvive) {
         SCOPED_TRACE(caso.nivel);
         G027_GravityRun& juego = Single(caso.nivel);
         EXPECT_NEAR(juego.velocidadCamara, caso.velocidad, 1e-4f);
-        EXPECT_EQ(juego.tramoMaximo, caso.tramos);
-        EXPECT_FLOAT_EQ(juego.tiempoTotal, caso.segundos);
-        EXPECT_EQ(juego.txtSegundero1->text, std::to_string(int(caso.segundos)));
+        EXPECT_EQ(juego.cadena.tramoMaximo, caso.tramos);
+        EXPECT_FLOAT_EQ(juego.tiempoLimite, caso.segundos);
+        EXPECT_EQ(juego.textosCuentaAtras[0]->text, std::to_string(int(caso.segundos)));
         EXPECT_TRUE(Reloj()->activeSelf());
-        EXPECT_EQ(juego.jugadoresTotales, 6);
-        EXPECT_EQ(juego.jugadoresDevice, 1);
+        EXPECT_EQ(juego.Total(), 6);
+        EXPECT_EQ(juego.plazas().humanos, 1);
         EXPECT_FALSE(Jugador(0).bot);
         for (int n = 1; n < 6; ++n) EXPECT_TRUE(Jugador(n).bot);
     }
@@ -57,9 +59,9 @@ TEST_F(G027_GravityRunTest, DeviceSeatsHumansThenBotsUpToSixAndHidesTheTimer) {
     for (const Caso caso : {Caso{2, 4, 6}, Caso{3, 4, 6}, Caso{6, 6, 6}, Caso{1, 0, 1}, Caso{4, 1, 5}}) {
         SCOPED_TRACE(caso.humanos * 10 + caso.bots);
         G027_GravityRun& juego = Device(caso.humanos, caso.bots);
-        EXPECT_EQ(juego.jugadoresTotales, caso.totales);
+        EXPECT_EQ(juego.Total(), caso.totales);
         EXPECT_FLOAT_EQ(juego.velocidadCamara, 3.6f);
-        EXPECT_EQ(juego.tramoMaximo, int(juego.listaTramos.size()));
+        EXPECT_EQ(juego.cadena.tramoMaximo, int(juego.cadena.listaTramos.size()));
         EXPECT_FALSE(Reloj()->activeSelf());
         for (int n = 0; n < caso.totales; ++n) {
             EXPECT_EQ(Jugador(n).bot, n >= caso.humanos);
@@ -75,7 +77,7 @@ TEST_F(G027_GravityRunTest, RunnersStartOnePerRowWithTheirMarkerAndLooksDoNotRep
     std::vector<bool> aspectos(6, false);
     for (int n = 0; n < 6; ++n) {
         const engine::Vector3 p = Jugador(n).transform().position();
-        EXPECT_NEAR(p.x, juego.bordeIzquierdoCamara + 2.f, 1e-3f);
+        EXPECT_NEAR(p.x, juego.Bordes().izquierdo + 2.f, 1e-3f);
         const int fila = int(std::lround((p.y + 3.5f) / 1.2f));
         ASSERT_GE(fila, 0);
         ASSERT_LT(fila, 6);
@@ -86,7 +88,7 @@ TEST_F(G027_GravityRunTest, RunnersStartOnePerRowWithTheirMarkerAndLooksDoNotRep
         aspectos[size_t(juego.arrayAnimaciones[size_t(n)])] = true;
     }
     for (bool visto : aspectos) EXPECT_TRUE(visto);
-    EXPECT_NEAR(juego.contadorInicialGO->transform().position().x, juego.bordeIzquierdoCamara + 2.6f, 1e-3f);
+    EXPECT_NEAR(juego.contadorInicialGO->transform().position().x, juego.Bordes().izquierdo + 2.6f, 1e-3f);
 }
 
 TEST_F(G027_GravityRunTest, PeoplesRunnersAreDrawnOverEveryBot) {
@@ -101,7 +103,7 @@ TEST_F(G027_GravityRunTest, PeoplesRunnersAreDrawnOverEveryBot) {
         };
         const int humanos = single ? 1 : 2;
         for (int h = 0; h < humanos; ++h)
-            for (int b = humanos; b < juego.jugadoresTotales; ++b) {
+            for (int b = humanos; b < juego.Total(); ++b) {
                 const std::vector<int> humano = ordenes(h), bot = ordenes(b);
                 ASSERT_EQ(humano.size(), bot.size());
                 ASSERT_FALSE(humano.empty());
@@ -120,14 +122,14 @@ TEST_F(G027_GravityRunTest, CountdownShowsThreeTwoOneThenPlayStartsAndTheViewMov
     int mostradas = 0;
     for (int k = 0; k < 6; ++k) mostradas += juego.contadorInicialGO->transform().GetChild(k)->gameObject().activeSelf();
     EXPECT_EQ(mostradas, 4);
-    const int secciones = juego.tramosGO->transform().childCount();
+    const int secciones = juego.cadena.tramosGO->transform().childCount();
     for (const char* esperado : {"3", "2", "1"}) {
         EXPECT_EQ(cuenta->text, esperado);
         EXPECT_FALSE(juego.jugando);
         StepSeconds(0.95f);
         // The view and the chain stand still while counting.
         EXPECT_FLOAT_EQ(CamaraX(), inicioX);
-        EXPECT_EQ(juego.tramosGO->transform().childCount(), secciones);
+        EXPECT_EQ(juego.cadena.tramosGO->transform().childCount(), secciones);
         StepSeconds(0.05f);
     }
     StepFrames(2);
@@ -158,17 +160,17 @@ TEST_F(G027_GravityRunTest, ViewIsPulledToTheLeaderButNeverBack) {
     Jugador(1).transform().SetPosition({centro + 4.f, -3.5f, 0});
     StepFrames(1);
     EXPECT_NEAR(CamaraX(), Jugador(1).transform().position().x, 0.2f);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, CamaraX() - (juego.bordeDerechoCamara - juego.bordeIzquierdoCamara) / 2, 0.01f);
+    EXPECT_NEAR(juego.Bordes().izquierdo, CamaraX() - (juego.Bordes().derecho - juego.Bordes().izquierdo) / 2, 0.01f);
 }
 
 TEST_F(G027_GravityRunTest, RemainingTimeIsRoundedUpAndTheLevelIsWonWhenItReachesZero) {
     G027_GravityRun& juego = Single(1);
     PasarCuentaAtras();
-    juego.temporizador = juego.tiempoTotal - 0.2f - 1.f / 60.f;
+    juego.tiempoTranscurrido = juego.tiempoLimite - 0.2f - 1.f / 60.f;
     StepFrames(1);
-    EXPECT_EQ(juego.txtSegundero1->text, "1");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "1");
     EXPECT_TRUE(juego.jugando);
-    juego.temporizador = juego.tiempoTotal - 1.f / 120.f;
+    juego.tiempoTranscurrido = juego.tiempoLimite - 1.f / 120.f;
     StepFrames(1);
     EXPECT_FALSE(juego.jugando);
     ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
@@ -208,7 +210,7 @@ TEST_F(G027_GravityRunTest, DeviceEndsWhenAllHumansButOneHaveDied) {
 TEST_F(G027_GravityRunTest, DeviceRanksHumansByXWithHiddenScoresCountedForTheTournament) {
     G027_GravityRun& juego = Device(3, 2);
     PasarCuentaAtras();
-    const float x = juego.bordeIzquierdoCamara + 5.f;
+    const float x = juego.Bordes().izquierdo + 5.f;
     // Player 2 fell off ahead of the survivor; players 0 and 1 are level.
     Jugador(2).transform().SetPosition({x + 3.f, 5.5f, 0});
     Matar(2);
@@ -242,7 +244,10 @@ TEST_F(G027_GravityRunTest, SingleDeathOffersOneContinueThatBringsRunnerZeroBack
     EXPECT_TRUE(juego.jugando);
     EXPECT_TRUE(menu.llamadas.empty());
     Jugador(0).CambiarGravedad();
-    const float temporizador = juego.temporizador;
+    const float temporizador = juego.tiempoTranscurrido;
+    // He has left a trail behind him by now.
+    for (const engine::TrailRenderer* estela : Jugador(0).GetComponentsInChildren<engine::TrailRenderer>(true))
+        ASSERT_GT(estela->positionCount(), 0);
     const float velocidad = juego.velocidadCamara;
     Matar(0);
     EXPECT_FALSE(juego.jugando);
@@ -258,7 +263,10 @@ TEST_F(G027_GravityRunTest, SingleDeathOffersOneContinueThatBringsRunnerZeroBack
     // Gravity and orientation as when he died; the timer and the speed go on from there.
     EXPECT_TRUE(Invertido(humano));
     EXPECT_LT(humano.SignoOrientacion(), 0.f);
-    EXPECT_FLOAT_EQ(juego.temporizador, temporizador);
+    EXPECT_FLOAT_EQ(juego.tiempoTranscurrido, temporizador);
+    // His trail starts afresh where he comes back: nothing streaks from where he fell.
+    for (const engine::TrailRenderer* estela : humano.GetComponentsInChildren<engine::TrailRenderer>(true))
+        EXPECT_EQ(estela->positionCount(), 0);
     // The speed-up waits ten seconds again.
     humano.bot = true;
     StepSeconds(9.5f);
@@ -282,7 +290,7 @@ TEST_F(G027_GravityRunTest, BotsSurviveLevelOneForItsFullTime) {
         engine::Random::InitState(semilla);
         G027_GravityRun& juego = Single(1);
         Jugador(0).bot = true;
-        ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando && juego.temporizador > 0; }, 40.f));
+        ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando && juego.tiempoTranscurrido > 0; }, 40.f));
         EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
         EXPECT_EQ(menu.ultimoMuerto, false);
         for (int n = 0; n < 6; ++n) EXPECT_TRUE(Jugador(n).gameObject().activeSelf()) << "runner " << n;
@@ -303,7 +311,7 @@ TEST_F(G027_GravityRunTest, AHeadlessRunEndsWithTheSameStandingsLineForTheSameSe
         engine::Random::InitState(77);
         G027_GravityRun& juego = Device(3, 3);
         testing::internal::CaptureStdout();
-        CorrerHasta([&] { return !juego.jugando && juego.muertosDispositivo > 0; }, 120.f);
+        CorrerHasta([&] { return !juego.jugando && juego.Quedan() < juego.Total(); }, 120.f);
         lineas.push_back(testing::internal::GetCapturedStdout());
     }
     shell::MenuJuegos::SetHeadlessReport(false, false);

@@ -186,7 +186,7 @@ TEST_F(PlayerGravityTest, FallingOffKillsEveryRunnerButOnlyHumansDieBehindTheVie
         SCOPED_TRACE(testing::Message() << caso.jugador << " " << caso.dx << " " << caso.y);
         G027_GravityRun& juego = Device(3, 2);
         PasarCuentaAtras();
-        PlayerGravity& jugador = Aparcar(caso.jugador, {juego.bordeIzquierdoCamara + caso.dx, caso.y});
+        PlayerGravity& jugador = Aparcar(caso.jugador, {juego.Bordes().izquierdo + caso.dx, caso.y});
         // The runner steps right by one step's run before the tests.
         jugador.velocidad = 0;
         jugador.MoverJugador();

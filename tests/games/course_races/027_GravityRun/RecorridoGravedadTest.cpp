@@ -50,8 +50,8 @@ TEST_F(RecorridoGravedadTest, DeviceFromTheStartScreenWithHumansAndTheBotsAsked)
     Ir("Canvas/BotonPlay");
     ASSERT_EQ(Escena(), "G027_GravityRun");
     ASSERT_TRUE(G027_GravityRun::instance);
-    EXPECT_EQ(Juego().jugadoresTotales, 5);
-    for (int n = 0; n < 5; ++n) EXPECT_EQ(Juego().Jugador(n)->bot, n >= 3);
+    EXPECT_EQ(Juego().Total(), 5);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(Juego().Corredor(n)->bot, n >= 3);
     EXPECT_EQ(g.juegoID, 27);
 }
 
@@ -63,10 +63,10 @@ TEST_F(RecorridoGravedadTest, SingleFromTheStartScreenToTheFirstLevel) {
     Ir("Canvas/PanelesSingle/Niveles/Contenido/ContenedorNiveles/1");
     ASSERT_EQ(Escena(), "G027_GravityRun");
     EXPECT_EQ(g.nivelSingle, 1);
-    EXPECT_EQ(Juego().jugadoresTotales, 6);
-    EXPECT_FALSE(Juego().Jugador(0)->bot);
-    for (int n = 1; n < 6; ++n) EXPECT_TRUE(Juego().Jugador(n)->bot);
-    EXPECT_FLOAT_EQ(Juego().tiempoTotal, 30.f);
+    EXPECT_EQ(Juego().Total(), 6);
+    EXPECT_FALSE(Juego().Corredor(0)->bot);
+    for (int n = 1; n < 6; ++n) EXPECT_TRUE(Juego().Corredor(n)->bot);
+    EXPECT_FLOAT_EQ(Juego().tiempoLimite, 30.f);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
     G032_Comandos& Single(int nivel = 1) { return Abrir(TipoJugar::single, 1, 0, nivel); }
     G032_Comandos& Device(int humanos, int bots) { return Abrir(TipoJugar::device, humanos, bots); }
     G032_Comandos& Juego() override { return *G032_Comandos::instance; }
-    PlayerComandos& Jugador(int n) { return *Juego().Jugador(n); }
+    PlayerComandos& Jugador(int n) { return *Juego().Soldado(n); }
     engine::Vector2 Donde(int n) { return Jugador(n).transform().position2D(); }
 
     // No zombie now or from the sections made later.
@@ -54,15 +54,16 @@ protected:
     }
     // Only these soldiers stay in play, the others are put aside (inactive) without a death.
     void SoloJugadores(std::initializer_list<int> quedan) {
-        for (int n = 0; n < Juego().jugadoresTotales; ++n)
+        for (int n = 0; n < Juego().Total(); ++n)
             if (std::find(quedan.begin(), quedan.end(), n) == quedan.end()) Jugador(n).gameObject().SetActive(false);
     }
-    // A zombie of the given template at a point.
+    // A zombie of the one template at a point, of the kind given (set before it starts).
     Enemigo& ZombieEn(engine::Vector2 donde, bool lanzador = false) {
-        const engine::Template& plantilla = *(lanzador ? Juego().prefabLanzador : plantillaZombie);
-        engine::GameObject* go = engine::Instantiate(plantilla, {donde.x, donde.y, 0}, engine::Quaternion(1, 0, 0, 0),
+        engine::GameObject* go = engine::Instantiate(*plantillaZombie, {donde.x, donde.y, 0}, engine::Quaternion(1, 0, 0, 0),
                                                      &Juego().enemigosGO->transform());
-        return *go->GetComponent<Enemigo>();
+        Enemigo& zombie = *go->GetComponent<Enemigo>();
+        zombie.tipoEnemigo = lanzador ? TipoEnemigo::lanzador : TipoEnemigo::zombie;
+        return zombie;
     }
     // A wall block the bots see, at a world point.
     engine::GameObject& Bloque(engine::Vector2 donde, engine::Vector2 tamano) {

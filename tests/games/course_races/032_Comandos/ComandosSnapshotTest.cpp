@@ -28,7 +28,7 @@ protected:
     // Every soldier still in play on the screen and under none of these controls.
     void SoldadosVisibles(const std::vector<engine::UiRect>& controles) {
         const engine::Camera& camara = *Juego().cameraMain;
-        for (int n = 0; n < Juego().jugadoresTotales; ++n) {
+        for (int n = 0; n < Juego().Total(); ++n) {
             if (!Jugador(n).gameObject().activeSelf()) continue;
             const engine::Vector3 p = camara.WorldToScreenPoint(Jugador(n).transform().position());
             SCOPED_TRACE(Jugador(n).gameObject().name);
@@ -43,7 +43,7 @@ protected:
         int n = 0;
         for (Enemigo* z : Zombies()) {
             const float x = z->transform().position().x;
-            n += x > Juego().bordeIzquierdoCamara && x < Juego().bordeDerechoCamara;
+            n += x > Juego().Bordes().izquierdo && x < Juego().Bordes().derecho;
         }
         return n;
     }
@@ -54,7 +54,7 @@ TEST_F(ComandosSnapshotTest, DeviceFourHumansAndTwoBotsReadAtAGlance) {
     StepSeconds(8.f);
     Guardar("device_4_2");
     ASSERT_TRUE(juego.jugando);
-    EXPECT_FALSE(juego.txtSegundero1->transform().parent()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(juego.textosCuentaAtras[0]->transform().parent()->gameObject().activeInHierarchy());
     SoldadosVisibles({Rect("MenuJuegos/BotonPausa")});
     EXPECT_GT(ZombiesEnVista(), 3);
     const ControlBotones& botones = *juego.controlBotones;
@@ -77,8 +77,8 @@ TEST_F(ComandosSnapshotTest, SingleCountdownAndSoldiersReadAtAGlance) {
     StepSeconds(6.f);
     Guardar("single_level3");
     ASSERT_TRUE(juego.jugando);
-    EXPECT_TRUE(juego.txtSegundero1->gameObject().activeInHierarchy());
-    EXPECT_EQ(juego.txtSegundero1->text, "124");
+    EXPECT_TRUE(juego.textosCuentaAtras[0]->gameObject().activeInHierarchy());
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "124");
     SoldadosVisibles({Rect("MenuJuegos/BotonPausa"), Rect("Canvas/PanelSegundero")});
 }
 

@@ -40,7 +40,7 @@ TEST_F(EnemigoTest, FiveHitsKillAZombieEightALanzadorAndTheShooterIsCredited) {
         SCOPED_TRACE(c.lanzador);
         G032_Comandos& juego = Device(2, 0);
         SinZombies();
-        Enemigo& z = ZombieEn({juego.bordeIzquierdoCamara - 20.f, 0}, c.lanzador);
+        Enemigo& z = ZombieEn({juego.Bordes().izquierdo - 20.f, 0}, c.lanzador);
         StepFrames(1);
         EXPECT_FLOAT_EQ(z.barraVida->vida, float(c.golpes));
         EXPECT_FLOAT_EQ(z.barraVida->escalaXOriginal, 10.f);
@@ -66,7 +66,7 @@ TEST_F(EnemigoTest, ABulletHitsAZombieOnceAndGoesBackToThePool) {
     G032_Comandos& juego = Device(1, 0);
     SinZombies();
     Quieto(0);
-    const float x = juego.bordeIzquierdoCamara + 3.f;
+    const float x = juego.Bordes().izquierdo + 3.f;
     Enemigo& z = ZombieEn({x, 3.5f});
     z.velocidadMaximaEnemigo = 0;
     StepFrames(1);
@@ -81,7 +81,7 @@ TEST_F(EnemigoTest, AZombieFarBeyondTheViewOrWithNobodyToChaseStandsStill) {
     SinZombies();
     Quieto(0);
     // The view creeps on meanwhile, less than a unit in this second.
-    const float xLejos = juego.bordeIzquierdoCamara - 3.f, xCerca = juego.bordeIzquierdoCamara - 1.5f;
+    const float xLejos = juego.Bordes().izquierdo - 3.f, xCerca = juego.Bordes().izquierdo - 1.5f;
     Enemigo& lejos = ZombieEn({xLejos, 0});
     Enemigo& cerca = ZombieEn({xCerca, 0});
     StepSeconds(1.f);
@@ -114,8 +114,8 @@ TEST_F(EnemigoTest, AZombieLeftBehindTheViewGoes) {
     G032_Comandos& juego = Device(1, 0);
     SinZombies();
     Quieto(0);
-    Enemigo& dentro = ZombieEn({juego.bordeDerechoCamara + 0.2f, 4.f});
-    Enemigo& fuera = ZombieEn({juego.bordeDerechoCamara + 0.4f, 4.f});
+    Enemigo& dentro = ZombieEn({juego.Bordes().derecho + 0.2f, 4.f});
+    Enemigo& fuera = ZombieEn({juego.Bordes().derecho + 0.4f, 4.f});
     dentro.velocidadMaximaEnemigo = fuera.velocidadMaximaEnemigo = 0;
     StepFrames(2);
     EXPECT_FALSE(dentro.gameObject().isPendingDestroy());
@@ -127,7 +127,7 @@ TEST_F(EnemigoTest, ABarrelBlastKillsTheZombiesItTouchesForItsShooterAndIgnoresL
     SinZombies();
     Quieto(0);
     Quieto(1);
-    const float x = juego.bordeIzquierdoCamara + 4.f;
+    const float x = juego.Bordes().izquierdo + 4.f;
     engine::GameObject* grupo = Make("Barriles");
     engine::GameObject& go = TramosG032::BarrilEn(*grupo, {x, 3.f});
     Barril& barril = *go.GetComponent<Barril>();

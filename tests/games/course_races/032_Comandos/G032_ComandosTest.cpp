@@ -10,6 +10,7 @@
 #include "games/common/PoolDinamico.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/menus/MenuJuegos.h"
 #include "tests/games/course_races/032_Comandos/ComandosFixture.h"
@@ -20,7 +21,7 @@ namespace {
 class G032_ComandosTest : public ComandosFixture {
 protected:
     const Posiciones& Standings() { return VariablesGlobales::instance->posicionesFinales[32]; }
-    engine::GameObject& Panel() { return Juego().txtSegundero1->transform().parent()->gameObject(); }
+    engine::GameObject& Panel() { return Juego().textosCuentaAtras[0]->transform().parent()->gameObject(); }
     float CamaraX() { return Juego().cameraMain->transform().position().x; }
 };
 
@@ -35,13 +36,13 @@ TEST_F(G032_ComandosTest, SeatsRowsAndNamesByMode) {
         SCOPED_TRACE(std::to_string(int(c.modo)) + " " + std::to_string(c.humanos) + "+" + std::to_string(c.botsPedidos));
         G032_Comandos& juego = Abrir(c.modo, c.humanos, c.botsPedidos);
         const int total = c.humanosEsperados + c.botsEsperados;
-        EXPECT_EQ(juego.jugadoresDevice, c.humanosEsperados);
-        EXPECT_EQ(juego.jugadoresBot, c.botsEsperados);
+        EXPECT_EQ(juego.plazas().humanos, c.humanosEsperados);
+        EXPECT_EQ(juego.plazas().bots, c.botsEsperados);
         ASSERT_EQ(juego.jugadoresGO->transform().childCount(), total);
         std::vector<float> ys;
         for (int n = 0; n < total; ++n) {
             const bool bot = n >= c.humanosEsperados;
-            EXPECT_EQ(Jugador(n).bot, bot);
+            EXPECT_EQ(juego.EsBot(n), bot);
             EXPECT_EQ(Jugador(n).gameObject().name, "Player" + std::to_string(n) + (bot ? "Bot" : ""));
             EXPECT_NEAR(Donde(n).x, 0.f, 0.05f);
             ys.push_back(Donde(n).y);
@@ -71,20 +72,20 @@ TEST_F(G032_ComandosTest, SingleLevelSetsTimeDifficultyAndSections) {
     for (const Caso& c : {Caso{1, 120, 2, 3}, Caso{2, 125, 4, 3}, Caso{3, 130, 6, 4}, Caso{30, 265, 60, 9}}) {
         SCOPED_TRACE(c.nivel);
         G032_Comandos& juego = Single(c.nivel);
-        EXPECT_FLOAT_EQ(juego.tiempoTotal, float(c.segundos));
+        EXPECT_FLOAT_EQ(juego.tiempoLimite, float(c.segundos));
         EXPECT_EQ(juego.nivelDificultad, c.dificultad);
-        EXPECT_EQ(juego.tramoMaximo, c.tramos);
+        EXPECT_EQ(juego.cadena.tramoMaximo, c.tramos);
         EXPECT_TRUE(Panel().activeSelf());
-        EXPECT_EQ(juego.txtSegundero1->text, std::to_string(c.segundos));
+        EXPECT_EQ(juego.textosCuentaAtras[0]->text, std::to_string(c.segundos));
     }
 }
 
 TEST_F(G032_ComandosTest, SingleIsWonWhenTheCountdownReachesZero) {
     G032_Comandos& juego = Single(1);
     SinZombies();
-    juego.temporizador = juego.tiempoTotal - 1.5f;
+    juego.tiempoTranscurrido = juego.tiempoLimite - 1.5f;
     StepSeconds(0.6f);
-    EXPECT_EQ(juego.txtSegundero1->text, "1");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "1");
     EXPECT_TRUE(juego.jugando);
     ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando; }, 1.5f));
     EXPECT_EQ(menu.llamadas, (std::vector<std::string>{"AbrirMenuFinJuegoSingle"}));
@@ -123,7 +124,8 @@ TEST_F(G032_ComandosTest, DeviceEndsAtTheSecondHumanOutOfThreeAndRanksThemByX) {
     juego.Morir(1);
     // The same death again is not counted twice.
     juego.Morir(1);
-    EXPECT_EQ(juego.muertosDispositivo, 1);
+    EXPECT_FALSE(juego.EnJuego(1));
+    EXPECT_EQ(juego.Quedan(), 3);
     EXPECT_TRUE(juego.jugando);
     Jugador(0).transform().SetPosition({2.f, 0, 0});
     Jugador(2).transform().SetPosition({-1.f, 1, 0});
@@ -163,33 +165,33 @@ TEST_F(G032_ComandosTest, ViewCreepsAndJumpsToTheForemostSoldier) {
     Jugador(1).transform().SetPosition({CamaraX() - 3.f, 1.2f, 0});
     StepFrames(2);
     EXPECT_NEAR(CamaraX(), Donde(1).x, 0.05f);
-    EXPECT_NEAR(juego.bordeDerechoCamara - juego.bordeIzquierdoCamara, 10.f * 16.f / 9.f, 0.01f);
+    EXPECT_NEAR(juego.Bordes().derecho - juego.Bordes().izquierdo, 10.f * 16.f / 9.f, 0.01f);
 }
 
 TEST_F(G032_ComandosTest, StreetGrowsAheadEdgeToEdgeAndDropsBehind) {
     G032_Comandos& juego = Device(1, 0);
     SinZombies();
-    engine::Transform& tramos = juego.tramosGO->transform();
+    engine::Transform& tramos = juego.cadena.tramosGO->transform();
     // Ten units beyond the view's leading edge at once, one section a frame.
     StepFrames(5);
-    EXPECT_LE(juego.bordeIzquierdoUltimo, juego.bordeIzquierdoCamara - G032_Comandos::kMargenSpawn);
+    EXPECT_LE(juego.cadena.bordeUltimo, juego.Bordes().izquierdo - G032_Comandos::kMargenSpawn);
     for (int i = 1; i < tramos.childCount(); ++i) {
-        const engine::Bounds anterior = G032_Comandos::GetMaxBounds(tramos.GetChild(i - 1)->gameObject());
-        const engine::Bounds nuevo = G032_Comandos::GetMaxBounds(tramos.GetChild(i)->gameObject());
+        const engine::Bounds anterior = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(i - 1)->gameObject());
+        const engine::Bounds nuevo = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(i)->gameObject());
         EXPECT_NEAR(nuevo.max().x, anterior.min().x, 1e-3f);
         EXPECT_NEAR(tramos.GetChild(i)->position().y, 0.f, 1e-5f);
     }
     // The oldest goes once its left edge is two units behind the view.
     engine::Ref<engine::GameObject> primero = &tramos.GetChild(0)->gameObject();
-    const float borde = G032_Comandos::GetMaxBounds(*primero).min().x;
-    const float mitad = 0.5f * (juego.bordeDerechoCamara - juego.bordeIzquierdoCamara);
+    const float borde = Comun::CadenaTramos::GetMaxBounds(*primero).min().x;
+    const float mitad = 0.5f * (juego.Bordes().derecho - juego.Bordes().izquierdo);
     Jugador(0).transform().SetPosition({borde - mitad - 1.9f, 0, 0});
     StepFrames(2);
     EXPECT_TRUE(primero && !primero->isPendingDestroy());
     Jugador(0).transform().SetPosition({borde - mitad - 2.2f, 0, 0});
     StepFrames(2);
     EXPECT_TRUE(!primero || primero->isPendingDestroy());
-    EXPECT_NEAR(juego.bordeIzquierdoPrimero, G032_Comandos::GetMaxBounds(tramos.GetChild(0)->gameObject()).min().x, 1e-3f);
+    EXPECT_NEAR(juego.cadena.bordePrimero, Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(0)->gameObject()).min().x, 1e-3f);
 }
 
 TEST_F(G032_ComandosTest, DeviceDifficultyRisesEveryTenSecondsSingleStays) {
@@ -235,6 +237,39 @@ TEST_F(G032_ComandosTest, TallyAddsEveryHitAndSkipsUnknownPlayers) {
     EXPECT_EQ(juego.puntuaciones, (std::vector<int>{0, 6}));
 }
 
+TEST_F(G032_ComandosTest, SingleClockAndSeatSitOnTheRightClearOfWhereZombiesComeIn) {
+    G032_Comandos& juego = Single(1);
+    StepFrames(1);
+    auto* panel = Panel().GetComponent<engine::RectTransform>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->anchorMin, (engine::Vector2{1, 1}));
+    const int asiento = juego.controlBotones->PosicionBoton(0);
+    ASSERT_GE(asiento, 0);
+    auto* slot = juego.controlBotones->transform().GetChild(asiento)->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_EQ(slot->anchorMin.x, 1.f);
+    EXPECT_LT(slot->anchoredPosition.x, 0.f);
+    // Device keeps every seat where the seat layout puts it.
+    G032_Comandos& device = Device(1, 0);
+    StepFrames(1);
+    auto* slotDevice = device.controlBotones->transform().GetChild(device.controlBotones->PosicionBoton(0))
+                           ->gameObject().GetComponent<engine::RectTransform>();
+    EXPECT_EQ(slotDevice->anchorMin.x, 0.f);
+}
+
+TEST_F(G032_ComandosTest, HandedSeatsAreStillPeopleWhoseDeathsEndTheRace) {
+    ArrancarDevice(3);
+    ASSERT_TRUE(VariablesGlobales::instance->EntregarAsientoAlBot(0));
+    ASSERT_TRUE(VariablesGlobales::instance->EntregarAsientoAlBot(1));
+    G032_Comandos& juego = Abrir();
+    EXPECT_TRUE(juego.EsBot(0) && juego.EsBot(1) && !juego.EsBot(2));
+    EXPECT_TRUE(juego.EsHumano(0) && juego.EsHumano(1));
+    EXPECT_EQ(Jugador(0).gameObject().name, "Player0");
+    ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando; }, 400.f));
+    std::vector<int> orden = Orden();
+    std::sort(orden.begin(), orden.end());
+    EXPECT_EQ(orden, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(G032_ComandosTest, AHeadlessRaceInEachModeEndsWithTheSameLineForTheSameSeed) {
     struct Caso {
         TipoJugar modo;
@@ -243,7 +278,7 @@ TEST_F(G032_ComandosTest, AHeadlessRaceInEachModeEndsWithTheSameLineForTheSameSe
         int puestos;
     };
     for (const Caso c : {Caso{TipoJugar::device, 3, 2, "AbrirMenuJuegoFinJuego", 3},
-                         Caso{TipoJugar::single, 1, 0, "AbrirMenuFinJuegoSingle(false)", 0}}) {
+                         Caso{TipoJugar::single, 1, 0, "AbrirMenuRewarded", 0}}) {
         SCOPED_TRACE(c.entrada);
         std::vector<std::string> lineas;
         for (int vez = 0; vez < 2; ++vez) {

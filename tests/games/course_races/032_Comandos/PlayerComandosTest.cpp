@@ -73,12 +73,14 @@ TEST_F(PlayerComandosTest, PickupsAndHowLongTheyLast) {
     Recoger(0, CapasG032::kTagVida);
     EXPECT_FLOAT_EQ(p.Vida(), 10.f);
     // Speed: 1.3 a second for ten seconds after the last one, taken again half way.
+    // (The pace he is set; a parked car on the street may slow his actual walk.)
     Recoger(0, CapasG032::kTagVelocidad);
     EXPECT_NEAR(Velocidad(0, 5.f), 1.3f, 0.02f);
     Recoger(0, CapasG032::kTagVelocidad);
-    EXPECT_NEAR(Velocidad(0, 9.5f), 1.3f, 0.02f);
-    StepSeconds(0.6f);
-    EXPECT_NEAR(Velocidad(0, 1.f), 0.78f, 0.02f);
+    StepSeconds(9.5f);
+    EXPECT_NEAR(p.velocidad, 1.3f, 0.02f);
+    StepSeconds(1.6f);
+    EXPECT_NEAR(p.velocidad, 0.78f, 0.02f);
     // Firing: every quarter second for twenty seconds, then every half second.
     Recoger(0, CapasG032::kTagDisparo);
     EXPECT_FLOAT_EQ(p.frecuenciaDisparo, 0.25f);
@@ -132,12 +134,13 @@ TEST_F(PlayerComandosTest, OutAtHealthExactlyZeroAndBehindTheRightEdge) {
     SinZombies();
     Jugador(0).Herir(10.f);
     EXPECT_FALSE(Jugador(0).gameObject().activeSelf());
-    EXPECT_EQ(juego.muertosDispositivo, 1);
-    Jugador(1).transform().SetPosition({juego.bordeDerechoCamara + 0.25f, 0, 0});
+    EXPECT_FALSE(juego.EnJuego(0));
+    EXPECT_EQ(juego.Quedan(), 2);
+    Jugador(1).transform().SetPosition({juego.Bordes().derecho + 0.25f, 0, 0});
     Jugador(1).velocidad = 0;
     StepFrames(2);
     EXPECT_TRUE(Jugador(1).gameObject().activeSelf());
-    Jugador(1).transform().SetPosition({juego.bordeDerechoCamara + 0.35f, 0, 0});
+    Jugador(1).transform().SetPosition({juego.Bordes().derecho + 0.35f, 0, 0});
     StepFrames(2);
     EXPECT_FALSE(Jugador(1).gameObject().activeSelf());
     EXPECT_FALSE(juego.jugando);
@@ -164,9 +167,9 @@ TEST_F(PlayerComandosTest, BotRayRules) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.regla);
-        Device(1, 1);
+        G032_Comandos& juego = Device(1, 1);
         PlayerComandos& bot = Solo(1);
-        ASSERT_TRUE(bot.bot);
+        ASSERT_TRUE(juego.EsBot(1));
         bot.velocidad = 0;
         bot.transform().SetPosition({0, 0, 0});
         bot.Orientar(caso.angulo);
@@ -228,7 +231,7 @@ TEST_F(PlayerComandosTest, BulletsLeavePlayAtEitherSideEdgeTheStreetsEdgesAndObs
         p.velocidad = 0;
         ASSERT_TRUE(CorrerHasta([&] { return !b.gameObject().activeSelf(); }, c.segundos));
         const engine::Vector3 fin = b.transform().position();
-        EXPECT_TRUE(fin.x < juego.bordeIzquierdoCamara - 0.25f || fin.x > juego.bordeDerechoCamara + 0.25f ||
+        EXPECT_TRUE(fin.x < juego.Bordes().izquierdo - 0.25f || fin.x > juego.Bordes().derecho + 0.25f ||
                     std::fabs(fin.y) > 4.25f);
     }
     // An obstacle stops it at once.

@@ -25,16 +25,16 @@ protected:
         return juego;
     }
     const engine::Template& Plantilla(const std::string& nombre) {
-        for (const engine::TemplateRef& t : Juego().listaTramos)
+        for (const engine::TemplateRef& t : Juego().cadena.listaTramos)
             if (t->name == nombre) return *t;
         ADD_FAILURE() << "no template " << nombre;
-        return *Juego().listaTramos.front();
+        return *Juego().cadena.listaTramos.front();
     }
     // A section laid at x, turned or not, after its start; the zombies it brought are counted.
     engine::GameObject& Tramo(const std::string& nombre, float x = -60.f, bool girado = false, int* zombies = nullptr) {
         const size_t antes = Zombies().size();
         engine::GameObject* go = engine::Instantiate(Plantilla(nombre), {x, 0, 0}, engine::Quaternion(1, 0, 0, 0),
-                                                     &Juego().tramosGO->transform());
+                                                     &Juego().cadena.tramosGO->transform());
         if (girado) go->transform().Rotate({0, 0, 1}, 180.f, engine::Space::Self);
         StepFrames(1);
         if (zombies) *zombies = int(Zombies().size() - antes);
@@ -74,7 +74,7 @@ TEST_F(TramosG032Test, ZombiesPerSectionFollowTheDifficulty) {
     }
 }
 
-TEST_F(TramosG032Test, TheHeavierKindIsEveryFifthZombie) {
+TEST_F(TramosG032Test, EveryZombieComesFromTheOneTemplate) {
     G032_Comandos& juego = Parado();
     juego.nivelDificultad = 2;
     const size_t antes = Zombies().size();
@@ -82,12 +82,12 @@ TEST_F(TramosG032Test, TheHeavierKindIsEveryFifthZombie) {
     const std::vector<Enemigo*> zombies = Zombies();
     ASSERT_GE(zombies.size() - antes, 23u);
     for (size_t k = antes; k < zombies.size(); ++k)
-        EXPECT_EQ(zombies[k]->tipoEnemigo == TipoEnemigo::lanzador, (k - antes) % 5 == 4) << k - antes;
+        EXPECT_EQ(zombies[k]->tipoEnemigo, TipoEnemigo::zombie) << k - antes;
 }
 
 TEST_F(TramosG032Test, TheStartingSectionHasTwoCarsNoPickupsNoBarrelsAndItsZombiesOutOfView) {
     G032_Comandos& juego = Device(1, 0);
-    engine::GameObject& inicio = juego.tramosGO->transform().GetChild(0)->gameObject();
+    engine::GameObject& inicio = juego.cadena.tramosGO->transform().GetChild(0)->gameObject();
     Tramo00& tramo = *inicio.GetComponent<Tramo00>();
     EXPECT_EQ(tramo.obstaculosGO->transform().childCount(), 2);
     for (engine::GameObject* grupo : {tramo.vidasGO.Get(), tramo.barrilesGO.Get(), tramo.velocidadesGO.Get(),
@@ -97,7 +97,7 @@ TEST_F(TramosG032Test, TheStartingSectionHasTwoCarsNoPickupsNoBarrelsAndItsZombi
     int antes = 0;
     for (Enemigo* z : Zombies()) {
         const float x = z->transform().position().x;
-        if (x > juego.bordeIzquierdoCamara - 1.9f) continue;  // later sections' zombies are further on
+        if (x > juego.Bordes().izquierdo - 1.9f) continue;  // later sections' zombies are further on
         ++antes;
     }
     EXPECT_GE(antes, 11);
@@ -106,7 +106,7 @@ TEST_F(TramosG032Test, TheStartingSectionHasTwoCarsNoPickupsNoBarrelsAndItsZombi
     for (Enemigo* z : Zombies())
         if (z->transform().position().x >= minimo - 1e-3f) {
             ++propios;
-            EXPECT_LE(z->transform().position().x, juego.bordeIzquierdoCamara - 2.f + 0.2f);
+            EXPECT_LE(z->transform().position().x, juego.Bordes().izquierdo - 2.f + 0.2f);
         }
     EXPECT_GE(propios, 11);
     EXPECT_LE(propios, 20);
@@ -228,7 +228,7 @@ TEST_F(TramosG032Test, CrossingCarsDriveAcrossAndComeBackOnTheFarSideEvenWhilePl
 
 TEST_F(TramosG032Test, EveryTemplateIsCentredOnItsOriginTurnedOrNot) {
     Parado();
-    for (const engine::TemplateRef& t : Juego().listaTramos) {
+    for (const engine::TemplateRef& t : Juego().cadena.listaTramos) {
         for (const bool girado : {false, true}) {
             SCOPED_TRACE(t->name + (girado ? " turned" : ""));
             engine::GameObject& go = Tramo(t->name, 100.f, girado);

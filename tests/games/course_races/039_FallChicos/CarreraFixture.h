@@ -29,7 +29,7 @@ protected:
 
     G039_FallChicos& AbrirCarrera() { return Abrir(); }
     G039_FallChicos& Juego() override { return *G039_FallChicos::instance; }
-    PlayerFallChicos& Jugador(int k) { return *Juego().Jugador(k); }
+    PlayerFallChicos& Jugador(int k) { return *Juego().Corredor(k); }
 
     // Humans steered by the waypoints, as bots are, while still counted as humans.
     void PilotoAutomatico(int humanos) {
@@ -40,7 +40,7 @@ protected:
         Jugador(k).estadoPlayer = EstadosPlayer::meta;
         Juego().LlegadaMeta(k);
     }
-    int PrimerBot() const { return G039_FallChicos::instance->jugadoresDevice; }
+    int PrimerBot() const { return G039_FallChicos::instance->plazas().humanos; }
 };
 
 }  // namespace N039_FallChicos

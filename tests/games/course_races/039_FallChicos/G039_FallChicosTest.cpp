@@ -8,6 +8,7 @@
 #include "framework/controls/Asientos.h"
 #include "framework/controls/ControlJoystick.h"
 #include "games/common/CadenaTramos.h"
+#include "games/course_races/039_FallChicos/PiezasTramo.h"
 #include "games/course_races/039_FallChicos/TramosG039.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics2D.h"
@@ -32,6 +33,14 @@ protected:
         jugador.rb->SetVelocity({0, 0});
         jugador.transform().SetPosition({donde.x, donde.y, 0});
     }
+    // A point on the course's floor at x (the first found from the middle out), or the middle.
+    static Vector2 SobreSuelo(float x) {
+        for (float dy = 0; dy < 3.f; dy += 0.25f)
+            for (float y : {dy, -dy})
+                if (engine::Physics2D::OverlapBox({x, y}, {0.2f, 0.2f}, 0, engine::Layers::GetMask({"miLayer0"})))
+                    return {x, y};
+        return {x, 0};
+    }
     // Arrivals in order, each moved far past the start so the places by x agree with them.
     void Llegan(std::initializer_list<int> corredores) {
         for (int k : corredores) {
@@ -53,7 +62,7 @@ protected:
 TEST_F(G039_FallChicosTest, TheCutNarrowsOnePlacePerLevel) {
     for (int nivel = 1; nivel <= 10; ++nivel) {
         G039_FallChicos& juego = Single(nivel);
-        EXPECT_EQ(juego.nivel, nivel);
+        EXPECT_EQ(juego.nivel(), nivel);
         EXPECT_EQ(juego.posicionDeCorte, 11 - nivel);
         const std::string esperado =
             nivel == 10 ? "win: position 1" : "win: position " + std::to_string(11 - nivel) + " or better";
@@ -84,7 +93,7 @@ TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
     G039_FallChicos& juego = Single(1);
     engine::Transform& tramos = juego.cadena.tramosGO->transform();
     // Start section flush with the view's right edge.
-    const engine::Bounds inicio = G039_FallChicos::GetMaxBounds(tramos.GetChild(0)->gameObject());
+    const engine::Bounds inicio = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(0)->gameObject());
     EXPECT_NEAR(inicio.max().x, juego.bordeDerechoCamara, 1e-3);
     PilotoAutomatico(1);
     int antes = tramos.childCount();
@@ -100,11 +109,11 @@ TEST_F(G039_FallChicosTest, TheCourseGrowsOneSectionAFrameUpToTheGoal) {
     ASSERT_EQ(tramos.childCount(), 1 + 6 + 1);
     // Each section's right edge on the left edge of the one before.
     for (int i = 1; i < tramos.childCount(); ++i) {
-        const float derecho = G039_FallChicos::GetMaxBounds(tramos.GetChild(i)->gameObject()).max().x;
-        const float izquierdo = G039_FallChicos::GetMaxBounds(tramos.GetChild(i - 1)->gameObject()).min().x;
+        const float derecho = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(i)->gameObject()).max().x;
+        const float izquierdo = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(i - 1)->gameObject()).min().x;
         EXPECT_NEAR(derecho, izquierdo, 1e-3) << "section " << i;
     }
-    const engine::Bounds final = G039_FallChicos::GetMaxBounds(tramos.GetChild(7)->gameObject());
+    const engine::Bounds final = Comun::CadenaTramos::GetMaxBounds(tramos.GetChild(7)->gameObject());
     EXPECT_FLOAT_EQ(juego.posicionMeta, final.max().x - TramosG039::kDistanciaMeta);
     EXPECT_FLOAT_EQ(juego.cadena.bordeUltimo, final.min().x);
     StepFrames(30);
@@ -127,6 +136,23 @@ TEST_F(G039_FallChicosTest, SingleAHumanArrivingWithinTheCutWins) {
     EXPECT_EQ(menu.ultimoMuerto, false);
     EXPECT_FALSE(Juego().jugando);
     EXPECT_EQ(Jugador(0).posicionText->text, "10");
+}
+
+TEST_F(G039_FallChicosTest, AHandedSeatIsSteeredPushedAndLayeredAsABotYetCountedAsThePerson) {
+    G039_FallChicos& juego = Single(1);
+    StepFrames(2);
+    EXPECT_EQ(Jugador(0).gameObject().layer, PiezasTramo::kCapaJugadores);
+    ASSERT_TRUE(VariablesGlobales::instance->EntregarAsientoAlBot(0));
+    StepFrames(2);
+    EXPECT_TRUE(Jugador(0).manejadoPorBot);
+    EXPECT_FALSE(Jugador(0).bot);
+    // Through the crowd as the bots go: bots pass through each other.
+    EXPECT_EQ(Jugador(0).gameObject().layer, PiezasTramo::kCapaBots);
+    // His arrival is still the person's: the level is won.
+    Llega(0);
+    EXPECT_FALSE(juego.jugando);
+    ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
+    EXPECT_EQ(menu.ultimoMuerto, false);
 }
 
 TEST_F(G039_FallChicosTest, SingleTheContinueWidensTheCutByThreeOnce) {
@@ -162,17 +188,20 @@ TEST_F(G039_FallChicosTest, SingleAfterTheContinueTheNextLossIsFinal) {
 TEST_F(G039_FallChicosTest, SingleAContinueAfterEliminationBringsTheHumanBackInsideTheView) {
     G039_FallChicos& juego = Single(1);
     PilotoAutomatico(0);
-    // Drag the view along the course, then leave the human behind it.
-    for (int i = 0; i < 40 && juego.bordeIzquierdoCamara > -30; ++i) {
-        Poner(0, {juego.bordeIzquierdoCamara + 1.f, 0});
+    // Drag the view along the course, on its floor, then leave the human behind it.
+    const float izquierdo = juego.bordeIzquierdoCamara;
+    for (int i = 0; i < 40 && juego.bordeIzquierdoCamara > izquierdo - 21; ++i) {
+        Poner(0, SobreSuelo(juego.bordeIzquierdoCamara + 1.f));
         StepFrames(1);
     }
-    ASSERT_LT(juego.bordeIzquierdoCamara, -25);
+    ASSERT_LT(juego.bordeIzquierdoCamara, izquierdo - 16);
+    // A fall on the way ends back on the course before he is left behind.
+    ASSERT_TRUE(CorrerHasta([&] { return Jugador(0).estadoPlayer == EstadosPlayer::normal; }, 3.f));
     // His checkpoint is still the one he started from, far behind the view now.
     PlayerFallChicos& humano = Jugador(0);
     humano.puntoControl = {7, 0};
     humano.indiceNodoPuntoControl = 0;
-    Poner(0, {juego.bordeDerechoCamara + 1.6f, 0});
+    Poner(0, SobreSuelo(juego.bordeDerechoCamara + 1.6f));
     StepFrames(2);
     ASSERT_TRUE(humano.muerto);
     ASSERT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuRewarded"});
@@ -199,18 +228,19 @@ TEST_F(G039_FallChicosTest, SingleAContinueAfterEliminationBringsTheHumanBackIns
 TEST_F(G039_FallChicosTest, TheLeaderNearTheLeftEdgeDragsTheViewAndTheLastAreLeftBehind) {
     G039_FallChicos& juego = Device(2);
     const float ancho = juego.bordeDerechoCamara - juego.bordeIzquierdoCamara;
+    const float izquierdo = juego.bordeIzquierdoCamara;
     EXPECT_FLOAT_EQ(Camara(), 0);
-    Poner(0, {juego.bordeIzquierdoCamara + 2.5f, 0});
+    Poner(0, {izquierdo + 2.5f, 0});
     StepFrames(1);
     EXPECT_FLOAT_EQ(Camara(), 0);  // not yet within 2 of the edge
-    Poner(0, {-9, 0});
+    Poner(0, {izquierdo - 0.1f, 0});
     StepFrames(1);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, -11, 1e-3);
+    EXPECT_NEAR(juego.bordeIzquierdoCamara, izquierdo - 2.1f, 1e-3);
     EXPECT_NEAR(juego.bordeDerechoCamara - juego.bordeIzquierdoCamara, ancho, 1e-3);
     // The view never goes back toward +x.
-    Poner(0, {-5, 0});
+    Poner(0, {izquierdo + 4, 0});
     StepFrames(1);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, -11, 1e-3);
+    EXPECT_NEAR(juego.bordeIzquierdoCamara, izquierdo - 2.1f, 1e-3);
     // Player 1 was on the grid, now far behind the right edge.
     Poner(1, {juego.bordeDerechoCamara + 1.4f, 0});
     StepFrames(2);
@@ -338,7 +368,7 @@ TEST_F(G039_FallChicosTest, DeviceHumansOutOfTheChainStartHiddenAwayAndScoreLast
     globales.jugadoresDeviceActivos.fill(false);
     globales.jugadoresDeviceActivos[0] = globales.jugadoresDeviceActivos[2] = true;
     G039_FallChicos& juego = AbrirCarrera();
-    EXPECT_EQ(juego.nivel, 2);
+    EXPECT_EQ(juego.nivel(), 2);
     EXPECT_EQ(juego.posicionDeCorte, 9);
     Asientos::Tabla tabla = Asientos::Identidad();
     Asientos::AsignarTransformacion(4, tabla);
@@ -372,7 +402,7 @@ TEST_F(G039_FallChicosTest, DeviceTheWinnersGoOnToTheNextLevelAlone) {
     VariablesGlobales& globales = *VariablesGlobales::instance;
     EXPECT_FALSE(globales.SubirNivel(*menu.ultimosGanadores));
     G039_FallChicos& siguiente = AbrirCarrera();
-    EXPECT_EQ(siguiente.nivel, 2);
+    EXPECT_EQ(siguiente.nivel(), 2);
     EXPECT_EQ(siguiente.posicionDeCorte, 9);
     EXPECT_TRUE(Jugador(0).gameObject().activeSelf());
     EXPECT_FALSE(Jugador(1).gameObject().activeSelf());

@@ -30,8 +30,8 @@ protected:
         return Abrir();
     }
     G003_CarreraObstaculos& Juego() override { return *G003_CarreraObstaculos::instance; }
-    engine::GameObject& Jugador(int k) { return *Juego().arrayJugadores[size_t(k)]; }
-    engine::Rigidbody2D& Cuerpo(int k) { return *Juego().arrayRB[size_t(k)]; }
+    engine::GameObject& Jugador(int k) { return *Juego().Jugador(k); }
+    engine::Rigidbody2D& Cuerpo(int k) { return *Juego().JugadorComo<engine::Rigidbody2D>(k); }
     engine::Vector3 Posicion(int k) { return Jugador(k).transform().position(); }
     float Angulo(int k) { return Jugador(k).transform().eulerAngles().z; }
     engine::Camera& Camara() { return *engine::Camera::main(); }

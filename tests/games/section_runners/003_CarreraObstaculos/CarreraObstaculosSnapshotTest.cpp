@@ -29,7 +29,7 @@ TEST_F(CarreraObstaculosSnapshotTest, SixRacersMidRaceReadAtAGlance) {
     const engine::UiRect pausa = Rect(engine::GameObject::Find("MenuJuegos/BotonPausa"));
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
-        ASSERT_TRUE(juego.jugadoresActivos[size_t(k)]);
+        ASSERT_TRUE(juego.EnJuego(size_t(k)));
         const engine::Vector3 p = Camara().WorldToScreenPoint(Posicion(k));
         EXPECT_GT(p.x, 0.f);
         EXPECT_LT(p.x, 1280.f);
@@ -37,7 +37,7 @@ TEST_F(CarreraObstaculosSnapshotTest, SixRacersMidRaceReadAtAGlance) {
         EXPECT_LT(p.y, 720.f);
         EXPECT_FALSE(pausa.Contains({p.x, p.y}));
     }
-    for (engine::Text* segundero : {juego.txtSegundero1.Get(), juego.txtSegundero2.Get()}) {
+    for (engine::Text* segundero : {juego.textosCuentaAtras[0].Get(), juego.textosCuentaAtras[1].Get()}) {
         const engine::UiRect tablero = Rect(segundero->transform().parent() ? &segundero->transform().parent()->gameObject() : nullptr);
         EXPECT_FALSE(Solapan(tablero, pausa));
         for (int k = 0; k < 6; ++k) EXPECT_FALSE(Solapan(tablero, Rect(&juego.controlJoystick->JoystickDeJugador(k)->gameObject()))) << k;

@@ -33,7 +33,7 @@ TEST_F(G003_CarreraObstaculosTest, TheHumansLineUpInAColumnInTheirColoursWithThe
         globales.umbralVelocidadRebote = 0.7f;
         engine::Physics2D::velocityThreshold = 0;
         G003_CarreraObstaculos& juego = Carrera(n, 90);
-        ASSERT_EQ(juego.NumeroJugadores(), n);
+        ASSERT_EQ(juego.Total(), n);
         EXPECT_EQ(juego.jugadoresGO->transform().childCount(), n);
         EXPECT_EQ(juego.controlJoystick->NumeroMandos(), n);
         for (int k = 0; k < n; ++k) {
@@ -43,9 +43,9 @@ TEST_F(G003_CarreraObstaculosTest, TheHumansLineUpInAColumnInTheirColoursWithThe
             EXPECT_EQ(Jugador(k).GetComponent<engine::SpriteRenderer>()->color, globales.coloresJugadores[size_t(k)]);
             EXPECT_TRUE(JoystickVisible(k));
         }
-        EXPECT_FLOAT_EQ(juego.tiempoTotal, 90);
-        EXPECT_EQ(juego.txtSegundero1->text, "90");
-        EXPECT_EQ(juego.txtSegundero2->text, "90");
+        EXPECT_FLOAT_EQ(juego.tiempoLimite, 90);
+        EXPECT_EQ(juego.textosCuentaAtras[0]->text, "90");
+        EXPECT_EQ(juego.textosCuentaAtras[1]->text, "90");
         EXPECT_FLOAT_EQ(engine::Physics2D::velocityThreshold, 0.7f);
         EXPECT_TRUE(juego.jugando);  // no countdown
     }
@@ -83,9 +83,9 @@ TEST_F(G003_CarreraObstaculosTest, WithTwoPlayersTheFirstBehindTheLeftEdgeLosesA
     G003_CarreraObstaculos& juego = Device(2);
     Empujar(0, {1, 0});
     ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando; }, 20));
-    EXPECT_FALSE(juego.jugadoresActivos[1]);
+    EXPECT_FALSE(juego.EnJuego(1));
     EXPECT_FALSE(Jugador(1).activeSelf());
-    EXPECT_TRUE(juego.jugadoresActivos[0]);
+    EXPECT_TRUE(juego.EnJuego(0));
     EXPECT_EQ(Orden(), (std::vector<int>{0, 1}));
     for (const ElementoPosicion& e : Tabla().listaPosiciones) EXPECT_FLOAT_EQ(e.puntuacion, -1);
     EXPECT_TRUE(Tabla().puntuacionOculta);
@@ -116,9 +116,9 @@ TEST_F(G003_CarreraObstaculosTest, APlayerTestedLaterInAStepMeetsTheLeftEdgeAsIt
         const int otro = 1 - caso.adelantado;
         Poner(caso.adelantado, {40, 0});
         juego.FixedUpdate();
-        EXPECT_EQ(juego.jugadoresActivos[size_t(otro)], !caso.otroFueraEnElPaso);
+        EXPECT_EQ(juego.EnJuego(size_t(otro)), !caso.otroFueraEnElPaso);
         juego.FixedUpdate();
-        EXPECT_FALSE(juego.jugadoresActivos[size_t(otro)]);
+        EXPECT_FALSE(juego.EnJuego(size_t(otro)));
         EXPECT_EQ(Orden(), (std::vector<int>{caso.adelantado, otro}));
         EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuego"});
         menu.llamadas.clear();
@@ -129,9 +129,9 @@ TEST_F(G003_CarreraObstaculosTest, PlayersGoOutOneByOneAndTheLastOneInLeadsTheLa
     G003_CarreraObstaculos& juego = Device(4);
     VaciarPista();
     for (int fuera : {3, 1}) {
-        Poner(fuera, {juego.bordeIzquierdo - 0.5f, 0});
+        Poner(fuera, {juego.Bordes().izquierdo - 0.5f, 0});
         StepFrames(2);
-        EXPECT_FALSE(juego.jugadoresActivos[size_t(fuera)]) << fuera;
+        EXPECT_FALSE(juego.EnJuego(size_t(fuera))) << fuera;
         EXPECT_FALSE(JoystickVisible(fuera)) << fuera;
         EXPECT_TRUE(juego.jugando);
     }
@@ -142,7 +142,7 @@ TEST_F(G003_CarreraObstaculosTest, PlayersGoOutOneByOneAndTheLastOneInLeadsTheLa
     EXPECT_TRUE(JoystickVisible(2));
     EXPECT_TRUE(menu.llamadas.empty());
 
-    Poner(2, {juego.bordeIzquierdo - 0.5f, 0});
+    Poner(2, {juego.Bordes().izquierdo - 0.5f, 0});
     StepFrames(2);
     EXPECT_FALSE(juego.jugando);
     EXPECT_EQ(Orden(), (std::vector<int>{0, 2, 1, 3}));
@@ -173,15 +173,15 @@ TEST_F(G003_CarreraObstaculosTest, WhenTheTimeRunsOutThePlayersInAreRankedByHowF
         for (int k : caso.fuera) juego.Morir(k);
         StepFrames(1);
         EXPECT_FLOAT_EQ(juego.cameraPosXMax, *std::max_element(caso.x.begin(), caso.x.end()));
-        EXPECT_EQ(juego.txtSegundero1->text, "2");
+        EXPECT_EQ(juego.textosCuentaAtras[0]->text, "2");
         ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando; }, 3));
         EXPECT_EQ(Orden(), caso.orden);
-        EXPECT_EQ(juego.txtSegundero2->text, "0");
+        EXPECT_EQ(juego.textosCuentaAtras[1]->text, "0");
         EXPECT_TRUE(log.Contains("FinJuegoTemporizador"));
         EXPECT_TRUE(Tabla().puntuacionOculta);
         EXPECT_FALSE(Tabla().contarPuntuacionTorneo);
         EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuego"});
-        EXPECT_NEAR(juego.temporizador, 2, 0.05f);
+        EXPECT_NEAR(juego.tiempoTranscurrido, 2, 0.05f);
         menu.llamadas.clear();
         log.Clear();
     }
@@ -196,7 +196,7 @@ TEST_F(G003_CarreraObstaculosTest, AStickAtRestAddsNoPushAndTheFacingStaysWhileH
     EXPECT_LT(Cuerpo(0).velocity().y, -1.5f);
     EXPECT_NEAR(Cuerpo(0).velocity().x, 0, 1e-3f);
     EXPECT_NEAR(Angulo(0), 270, 1);
-    const auto* animador = juego.arrayAnimator[0].Get();
+    const auto* animador = juego.JugadorComo<engine::Animator>(0);
     EXPECT_NEAR(animador->GetFloat("miVelocidad"), engine::Vec2::Magnitude(Cuerpo(0).velocity()), 0.5f);
 
     // Let go: no more push, he glides on and slows down.
@@ -245,11 +245,13 @@ TEST_F(G003_CarreraObstaculosTest, ObstacleGroupsAreStrewnAheadUpToTheViewsRight
     juego.jugando = false;
     VaciarPista();
     juego.posXUltimoObstaculo = 1;
-    juego.bordeDerecho = 300;
+    // The view moved on so that its right edge stands at 300.
+    engine::Transform& vista = Camara().transform();
+    vista.SetPosition(vista.position() + engine::Vector3(300 - juego.Bordes().derecho, 0, 0));
     std::map<int, int> tamanos, clases;
     std::optional<float> anterior;
     engine::Transform& obstaculos = juego.obstaculosGO->transform();
-    while (juego.posXUltimoObstaculo < juego.bordeDerecho) {
+    while (juego.posXUltimoObstaculo < juego.Bordes().derecho) {
         const int antes = obstaculos.childCount();
         juego.SpawnObstaculo();
         const float x = juego.posXUltimoObstaculo;
@@ -272,7 +274,7 @@ TEST_F(G003_CarreraObstaculosTest, ObstacleGroupsAreStrewnAheadUpToTheViewsRight
             clases[pesado]++;
         }
     }
-    EXPECT_GE(juego.posXUltimoObstaculo, juego.bordeDerecho);
+    EXPECT_GE(juego.posXUltimoObstaculo, juego.Bordes().derecho);
     EXPECT_EQ(tamanos.size(), 2u);  // groups of one and of two, nothing else
     EXPECT_GT(tamanos[1], 0);
     EXPECT_GT(tamanos[2], 0);
@@ -286,7 +288,7 @@ TEST_F(G003_CarreraObstaculosTest, ObstacleGroupsAreStrewnAheadUpToTheViewsRight
 TEST_F(G003_CarreraObstaculosTest, ObstaclesThreeUnitsBehindTheViewAreDropped) {
     G003_CarreraObstaculos& juego = Device(2);
     VaciarPista();
-    const float izquierdo = juego.bordeIzquierdo;
+    const float izquierdo = juego.Bordes().izquierdo;
     engine::GameObject* atras = engine::Instantiate(*juego.plantillaObstaculo, &juego.obstaculosGO->transform());
     atras->transform().SetPosition({izquierdo - 3.2f, 0, 0});
     engine::GameObject* cerca = engine::Instantiate(*juego.plantillaObstaculo, &juego.obstaculosGO->transform());
@@ -334,8 +336,8 @@ TEST_F(G003_CarreraObstaculosTest, TheGroundLoopsUnderTheViewAndLogsEachJump) {
         StepFrames(3);
         const float a = fondo->primero->transform().position().x, b = fondo->segundo->transform().position().x;
         const float ancho = fondo->Ancho();
-        EXPECT_LE(std::min(a, b) - ancho / 2, juego.bordeIzquierdo) << x;
-        EXPECT_GE(std::max(a, b) + ancho / 2, juego.bordeDerecho) << x;
+        EXPECT_LE(std::min(a, b) - ancho / 2, juego.Bordes().izquierdo) << x;
+        EXPECT_GE(std::max(a, b) + ancho / 2, juego.Bordes().derecho) << x;
     }
     EXPECT_TRUE(log.Contains("Desplazar"));
 }

@@ -49,8 +49,8 @@ TEST_F(RecorridoCarreraObstaculosTest, DeviceFromTheStartScreenWithTheTimeChosen
     ASSERT_EQ(Escena(), "G003_CarreraObstaculos");
     ASSERT_TRUE(G003_CarreraObstaculos::instance);
     const G003_CarreraObstaculos& juego = *G003_CarreraObstaculos::instance;
-    EXPECT_EQ(juego.NumeroJugadores(), 3);
-    EXPECT_FLOAT_EQ(juego.tiempoTotal, 90);
+    EXPECT_EQ(juego.Total(), 3);
+    EXPECT_FLOAT_EQ(juego.tiempoLimite, 90);
     EXPECT_TRUE(juego.jugando);
     EXPECT_EQ(g.juegoID, 3);
 }

@@ -29,7 +29,7 @@ protected:
         ArrancarDevice(humanos).numeroBots = bots;
         return Abrir();
     }
-    JugadorFlappy& Jugador(int n) { return *Juego().Jugador(n); }
+    JugadorFlappy& Jugador(int n) { return *Juego().Pajaro(n); }
 
     // Keeps a player blinking, so nothing kills him, for as long as the test runs.
     void Intocable(int n) { Jugador(n).finParpadeo = 1e9f; }

@@ -24,7 +24,7 @@ protected:
         const engine::Camera& camara = *engine::Camera::main();
         const float arriba = camara.WorldToScreenPoint({0, 3.5f, 0}).y;
         const float abajo = camara.WorldToScreenPoint({0, -3.5f, 0}).y;
-        for (int n = 0; n < juego.jugadoresDispositivo; ++n) {
+        for (int n = 0; n < juego.plazas().humanos; ++n) {
             Boton* boton = juego.controlBotones->BotonDeAsiento(juego.controlBotones->PosicionBoton(n));
             ASSERT_NE(boton, nullptr);
             EXPECT_TRUE(boton->gameObject().activeInHierarchy());
@@ -79,7 +79,7 @@ TEST_F(FlappySnapshotTest, DeviceAndSingleReadAtAGlance) {
     StepSeconds(15.f);
     Guardar("play_single12");
     ComprobarVista(6);
-    EXPECT_TRUE(juego.txtSegundero1->gameObject().activeInHierarchy());
+    EXPECT_TRUE(juego.textosCuentaAtras[0]->gameObject().activeInHierarchy());
 }
 
 }  // namespace

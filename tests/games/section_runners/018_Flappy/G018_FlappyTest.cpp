@@ -27,13 +27,13 @@ TEST_F(G018_FlappyTest, ASingleLevelSetsTheTimeThePipeIntervalAndTheGap) {
                          Caso{20, 130, 2.05f, 2.24f}, Caso{30, 180, 1.55f, 1.84f}}) {
         SCOPED_TRACE(c.nivel);
         G018_Flappy& juego = Single(c.nivel);
-        EXPECT_FLOAT_EQ(juego.tiempoTotal, c.segundos);
+        EXPECT_FLOAT_EQ(juego.tiempoLimite, c.segundos);
         EXPECT_NEAR(juego.distanciaTuberias, c.distancia, 1e-5f);
         EXPECT_NEAR(juego.huecoMinimo, c.hueco, 1e-5f);
-        EXPECT_EQ(juego.txtSegundero1->text, std::to_string(int(c.segundos)));
-        EXPECT_TRUE(juego.txtSegundero1->transform().parent()->gameObject().activeSelf());
+        EXPECT_EQ(juego.textosCuentaAtras[0]->text, std::to_string(int(c.segundos)));
+        EXPECT_TRUE(juego.textosCuentaAtras[0]->transform().parent()->gameObject().activeSelf());
         // The human and five bots.
-        ASSERT_EQ(juego.jugadoresTotales, 6);
+        ASSERT_EQ(juego.Total(), 6);
         EXPECT_EQ(Jugador(0).gameObject().name, "Player0");
         EXPECT_FALSE(Jugador(0).bot);
         for (int n = 1; n < 6; ++n) EXPECT_EQ(Jugador(n).gameObject().name, "Player" + std::to_string(n) + "Bot");
@@ -47,11 +47,11 @@ TEST_F(G018_FlappyTest, DeviceSeatsTheHumansAndTheBotsAskedWithinSixAndHidesTheC
     for (const Caso c : {Caso{2, 3, 5}, Caso{4, 4, 6}, Caso{6, 2, 6}, Caso{1, 0, 1}}) {
         SCOPED_TRACE(std::to_string(c.humanos) + "+" + std::to_string(c.bots));
         G018_Flappy& juego = ConBots(c.humanos, c.bots);
-        EXPECT_EQ(juego.jugadoresTotales, c.total);
+        EXPECT_EQ(juego.Total(), c.total);
         for (int n = 0; n < c.total; ++n) EXPECT_EQ(Jugador(n).bot, n >= c.humanos) << n;
         EXPECT_FLOAT_EQ(juego.distanciaTuberias, 3);
         EXPECT_FLOAT_EQ(juego.huecoMinimo, 3);
-        EXPECT_FALSE(juego.txtSegundero1->transform().parent()->gameObject().activeSelf());
+        EXPECT_FALSE(juego.textosCuentaAtras[0]->transform().parent()->gameObject().activeSelf());
         EXPECT_EQ(juego.controlBotones->NumeroMandos(), c.humanos);
     }
 }
@@ -59,12 +59,12 @@ TEST_F(G018_FlappyTest, DeviceSeatsTheHumansAndTheBotsAskedWithinSixAndHidesTheC
 TEST_F(G018_FlappyTest, TheRowStandsInRandomOrderPointEightApartFromTheLeft) {
     G018_Flappy& juego = Single(1);
     std::vector<float> xs;
-    for (int n = 0; n < 6; ++n) xs.push_back(Jugador(n).transform().position().x - juego.bordeIzquierdo);
+    for (int n = 0; n < 6; ++n) xs.push_back(Jugador(n).transform().position().x - juego.Bordes().izquierdo);
     std::vector<float> ordenadas = xs;
     std::sort(ordenadas.begin(), ordenadas.end());
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(ordenadas[size_t(k)] - ordenadas[0], 0.8f * float(k), 1e-4f);
     EXPECT_GT(ordenadas[0], 1.f);
-    EXPECT_LT(ordenadas[5], 0.5f * (juego.bordeDerecho - juego.bordeIzquierdo));
+    EXPECT_LT(ordenadas[5], 0.5f * (juego.Bordes().derecho - juego.Bordes().izquierdo));
 }
 
 TEST_F(G018_FlappyTest, TheFirstPairReachesTheRowWithinNineSeconds) {
@@ -83,14 +83,14 @@ TEST_F(G018_FlappyTest, TheFirstPairReachesTheRowWithinNineSeconds) {
 TEST_F(G018_FlappyTest, TheSingleCountdownShowsWholeSecondsRoundedUpAndIsWonWhenItReachesZero) {
     G018_Flappy& juego = Single(1);
     Intocable(0);
-    EXPECT_EQ(juego.txtSegundero1->text, "35");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "35");
     StepSeconds(0.5f);
-    EXPECT_EQ(juego.txtSegundero1->text, "35");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "35");
     StepSeconds(1.f);
-    EXPECT_EQ(juego.txtSegundero1->text, "34");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "34");
     ASSERT_TRUE(CorrerHasta([&] { return !menu.llamadas.empty(); }, 40));
-    EXPECT_EQ(juego.txtSegundero1->text, "0");
-    EXPECT_NEAR(juego.temporizador, 35.f, 1.5f / 60.f);
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "0");
+    EXPECT_NEAR(juego.tiempoTranscurrido, 35.f, 1.5f / 60.f);
     EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
     EXPECT_EQ(menu.ultimoMuerto, false);
     EXPECT_FALSE(juego.jugando);
@@ -105,10 +105,10 @@ TEST_F(G018_FlappyTest, ASingleDeathStopsTheCountdownOffersTheContinueAndTheCoun
     Tuberia& par = Par(Jugador(0).transform().position().x, Jugador(0).transform().position().y + 5);
     (void)par;
     StepFrames(2);
-    ASSERT_TRUE(juego.arrayMuertos[0]);
+    ASSERT_FALSE(juego.EnJuego(0));
     EXPECT_TRUE(juego.pararContador);
     StepSeconds(1.8f);
-    EXPECT_EQ(juego.txtSegundero1->text, "10");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "10");
     EXPECT_TRUE(menu.llamadas.empty());
     EXPECT_TRUE(juego.jugando);  // pipes and bots go on meanwhile
     StepSeconds(0.3f);
@@ -123,9 +123,9 @@ TEST_F(G018_FlappyTest, ASingleDeathStopsTheCountdownOffersTheContinueAndTheCoun
     EXPECT_TRUE(juego.controlBotones->BotonDeAsiento(juego.controlBotones->PosicionBoton(0))->gameObject().activeSelf());
     Intocable(0);
     StepSeconds(0.5f);
-    EXPECT_EQ(juego.txtSegundero1->text, "10");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "10");
     StepSeconds(1.f);
-    EXPECT_EQ(juego.txtSegundero1->text, "9");
+    EXPECT_EQ(juego.textosCuentaAtras[0]->text, "9");
     // The second death shows the loss: no second continue.
     yo.FinParpadear();
     juego.Morir(yo.gameObject());
@@ -151,7 +151,7 @@ TEST_F(G018_FlappyTest, ThreeHumansEndAtTheSecondHumanDeathWithTheSurvivorFirstA
     EXPECT_TRUE(Tabla().contarPuntuacionTorneo);
     // The survivor's score stands strictly above the last death's, so the tournament tells them apart.
     EXPECT_GT(Tabla().listaPosiciones[0].puntuacion, Tabla().listaPosiciones[1].puntuacion);
-    EXPECT_FALSE(juego.arrayMuertos[2]);
+    EXPECT_TRUE(juego.EnJuego(2));
     EXPECT_FLOAT_EQ(Jugador(2).rb->gravityScale(), 0.f);
 }
 
@@ -198,7 +198,7 @@ TEST_F(G018_FlappyTest, ADeathReportedTwiceCountsOnce) {
     StepFrames(1);
     juego.Morir(Jugador(1).gameObject());
     juego.Morir(Jugador(1).gameObject());
-    EXPECT_EQ(juego.muertosDispositivo, 1);
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 1);
     EXPECT_TRUE(menu.llamadas.empty());
 }
 
@@ -265,7 +265,7 @@ TEST_F(G018_FlappyTest, PairsComeFromBeyondTheRightEdgeOnTheFirstFrameAndLeaveTw
     G018_Flappy& juego = ConBots(2, 0);
     ASSERT_EQ(juego.tuberiasGO->transform().childCount(), 1);
     const engine::Transform* par = juego.tuberiasGO->transform().GetChild(0);
-    EXPECT_NEAR(par->position().x, juego.bordeDerecho + 3 - 2.f / 60.f, 0.05f);
+    EXPECT_NEAR(par->position().x, juego.Bordes().derecho + 3 - 2.f / 60.f, 0.05f);
     Intocable(0);
     Intocable(1);
     engine::Ref<engine::GameObject> primero = &par->gameObject();
@@ -277,8 +277,8 @@ TEST_F(G018_FlappyTest, PairsComeFromBeyondTheRightEdgeOnTheFirstFrameAndLeaveTw
             return false;
         },
         30));
-    EXPECT_LT(ultimaX, juego.bordeIzquierdo - 2 + 0.05f);
-    EXPECT_GT(ultimaX, juego.bordeIzquierdo - 2 - 0.05f);
+    EXPECT_LT(ultimaX, juego.Bordes().izquierdo - 2 + 0.05f);
+    EXPECT_GT(ultimaX, juego.Bordes().izquierdo - 2 - 0.05f);
 }
 
 // The headless report of each mode: one line from the shell's end menu, the same for the same seed.

@@ -2,6 +2,7 @@
 // bot's decision rule and pace, and a dead bot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/controls/ControlBotones.h"
@@ -72,18 +73,38 @@ TEST_F(JugadorFlappyTest, AFlapCancelsTheFallOrRiseBeforePushing) {
         const float despues = Jugador(0).rb->velocity().y;
         if (std::isnan(comun)) comun = despues;
         EXPECT_NEAR(despues, comun, 1e-3f);
-        EXPECT_GT(despues, 5.f);
+        EXPECT_GT(despues, 3.5f);
     }
+}
+
+// The narrowest gap (the hardest Single level's, and the Device floor) leaves a flapper 1.04 of room;
+// one flap from a standstill lifts him about half of it.
+TEST_F(JugadorFlappyTest, OneFlapRisesWellInsideTheNarrowestGap) {
+    ConBots(1, 0);
+    Intocable(0);
+    const float holgura = G018_Flappy::kHuecoMinimoLimite - 0.8f;
+    ASSERT_NEAR(G018_Flappy::HuecoNivel(30) - 0.8f, holgura, 1e-4f);
+    Poner(0, 0);
+    Jugador(0).rb->SetVelocity({0, 0});
+    Jugador(0).Subir();
+    float cima = 0;
+    for (int k = 0; k < 60; ++k) {
+        engine::Engine::Tick(engine::Time::fixedDeltaTime());
+        cima = std::max(cima, Jugador(0).transform().position().y);
+    }
+    EXPECT_GT(cima, 0.35f);
+    EXPECT_LT(cima, 0.6f);
+    EXPECT_LT(cima, holgura / 2 + 0.1f);
 }
 
 TEST_F(JugadorFlappyTest, NobodyDiesDuringTheStartBlinkAndAPlayerOnTheGroundDiesRightAfterIt) {
     G018_Flappy& juego = ConBots(2, 0);
     const float inicio = engine::Time::time();
     StepSeconds(3.9f);
-    EXPECT_FALSE(juego.arrayMuertos[0]);
-    EXPECT_FALSE(juego.arrayMuertos[1]);
+    EXPECT_TRUE(juego.EnJuego(0));
+    EXPECT_TRUE(juego.EnJuego(1));
     EXPECT_TRUE(Jugador(0).parpadeando);
-    ASSERT_TRUE(CorrerHasta([&] { return juego.arrayMuertos[0]; }, 1));
+    ASSERT_TRUE(CorrerHasta([&] { return !juego.EnJuego(0); }, 1));
     EXPECT_LE(engine::Time::time() - inicio, 4.f + 3.f / 60.f);
     EXPECT_FALSE(Jugador(0).parpadeando);
 }

@@ -48,8 +48,8 @@ TEST_F(RecorridoFlappyTest, DeviceFromTheStartScreenWithHumansAndTheBotsAsked) {
     Ir("Canvas/BotonPlay");
     ASSERT_EQ(Escena(), "G018_Flappy");
     ASSERT_TRUE(G018_Flappy::instance);
-    EXPECT_EQ(Juego().jugadoresTotales, 5);
-    for (int n = 0; n < 5; ++n) EXPECT_EQ(Juego().Jugador(n)->bot, n >= 2);
+    EXPECT_EQ(Juego().Total(), 5);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(Juego().Pajaro(n)->bot, n >= 2);
     EXPECT_EQ(g.juegoID, 18);
 }
 
@@ -61,10 +61,10 @@ TEST_F(RecorridoFlappyTest, SingleFromTheStartScreenToTheFirstLevel) {
     Ir("Canvas/PanelesSingle/Niveles/Contenido/ContenedorNiveles/1");
     ASSERT_EQ(Escena(), "G018_Flappy");
     EXPECT_EQ(g.nivelSingle, 1);
-    EXPECT_EQ(Juego().jugadoresTotales, 6);
-    EXPECT_FALSE(Juego().Jugador(0)->bot);
-    for (int n = 1; n < 6; ++n) EXPECT_TRUE(Juego().Jugador(n)->bot);
-    EXPECT_FLOAT_EQ(Juego().tiempoTotal, 35.f);
+    EXPECT_EQ(Juego().Total(), 6);
+    EXPECT_FALSE(Juego().Pajaro(0)->bot);
+    for (int n = 1; n < 6; ++n) EXPECT_TRUE(Juego().Pajaro(n)->bot);
+    EXPECT_FLOAT_EQ(Juego().tiempoLimite, 35.f);
 }
 
 }  // namespace

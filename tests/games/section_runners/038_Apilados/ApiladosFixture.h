@@ -71,7 +71,7 @@ protected:
         return Juego();
     }
     G038_Apilados& Juego() { return *G038_Apilados::instance; }
-    Cabeza& Head(int k) { return *static_cast<Cabeza*>(Juego().Jugador(k)); }
+    Cabeza& Head(int k) { return *Juego().JugadorComo<Cabeza>(k); }
 
     void Pulsar(int k) { EXPECT_EQ(EntradaAsientos::Pulsar(k), ""); }
     void Soltar(int k) { EXPECT_EQ(EntradaAsientos::Soltar(k), ""); }
@@ -162,9 +162,9 @@ protected:
     }
     // One frame of careful play for every head still running: a tap whenever it stands too low.
     void Pilotar() {
-        pulsados.resize(size_t(Juego().jugadoresTotales), false);
-        for (int k = 0; k < Juego().jugadoresTotales; ++k) {
-            Cabeza* cabeza = static_cast<Cabeza*>(Juego().Jugador(k));
+        pulsados.resize(size_t(Juego().Total()), false);
+        for (int k = 0; k < Juego().Total(); ++k) {
+            Cabeza* cabeza = Juego().JugadorComo<Cabeza>(k);
             if (!cabeza || cabeza->finJuego || !cabeza->gameObject().activeSelf()) continue;
             if (pulsados[size_t(k)]) {
                 Soltar(k);

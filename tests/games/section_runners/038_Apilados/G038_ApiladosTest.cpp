@@ -27,7 +27,7 @@ TEST_P(NivelesApilados, CarefulHeadsOnBothSidesReachTheGoalAndAllAreRanked) {
         },
         120);
     ASSERT_TRUE(acabado);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+    EXPECT_EQ(juego.Llegados(), 6);
     ASSERT_TRUE(menu.ultimosGanadores.has_value());
     EXPECT_EQ(*menu.ultimosGanadores, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     const Posiciones& tabla = VariablesGlobales::instance->posicionesFinales[38];
@@ -52,7 +52,7 @@ TEST_P(TramosApilados, CarefulHeadsOnBothSidesClearTheSectionBothWaysUp) {
         },
         60);
     ASSERT_TRUE(acabado);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+    EXPECT_EQ(juego.Llegados(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(G038, TramosApilados, testing::Range(1, 13));
@@ -175,7 +175,7 @@ TEST_F(G038_ApiladosTest, ASingleHeadThatStacksNothingDiesAndIsOfferedOneContinu
 TEST_F(G038_ApiladosTest, DeviceHeadsThatAllDieEndWithNoWinnersAndTheLeaderFirst) {
     G038_Apilados& juego = Device(3);
     ASSERT_TRUE(CorrerHasta([&] { return !menu.llamadas.empty(); }, 30));
-    EXPECT_EQ(juego.numeroMuertosDevice, 3);
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 3);
     EXPECT_FALSE(menu.ultimosGanadores.has_value());
     const Posiciones& tabla = VariablesGlobales::instance->posicionesFinales[38];
     ASSERT_EQ(tabla.listaPosiciones.size(), 3u);

@@ -14,6 +14,7 @@
 #include "games/section_runners/041_BolaSaltarina/BuildG041Scene.h"
 #include "games/section_runners/041_BolaSaltarina/G041_BolaSaltarina.h"
 #include "games/section_runners/041_BolaSaltarina/PlayerBola.h"
+#include "games/section_runners/041_BolaSaltarina/TramosG041.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -28,8 +29,17 @@ protected:
     BolaFixture() : EscenaJuegoFixture("G041_BolaSaltarina", BuildG041Scene) {}
 
     G041_BolaSaltarina& Juego() override { return *G041_BolaSaltarina::instance; }
-    PlayerBola& Bola(int k) { return *static_cast<PlayerBola*>(Juego().Jugador(k)); }
+    PlayerBola& Bola(int k) { return *Juego().JugadorComo<PlayerBola>(k); }
 
+    // A Device race of the first level whose row is replaced, before the first section is laid, by
+    // `fila`.
+    G041_BolaSaltarina& DeviceConFila(int jugadores, const std::vector<int>& fila) {
+        ArrancarDevice(jugadores).nivelDevice = 1;
+        engine::SceneManager::LoadSceneNow("G041_BolaSaltarina");
+        Juego().dicNiveles[1] = fila;
+        StepFrames(1);
+        return Juego();
+    }
     // A tap: down for a frame, then up.
     void Tocar(int k) {
         Pulsar(k);
@@ -56,6 +66,10 @@ protected:
         for (engine::Collider2D* c : engine::Engine::FindObjectsOfType<engine::Collider2D>()) {
             if (!c->gameObject().CompareTag(PlayerBola::kTagObstaculo) || !c->enabled()) continue;
             const engine::Bounds b = c->bounds();
+            // What a rolling ball passes under (a raised gunner and his bullets, a bar overhead) is
+            // not jumped at.
+            const float debajo = bola.signo > 0 ? b.min().y + TramosG041::kSuperficie : TramosG041::kSuperficie - b.max().y;
+            if (debajo > 1.1f) continue;
             if (b.center.y * float(bola.signo) > 0.5f) continue;  // the other side's
             const float hueco = b.min().x - (p.x + 0.5f);
             if (hueco < -b.size().x - 0.5f || hueco > 6) continue;
@@ -67,9 +81,9 @@ protected:
     // One frame of careful play for every ball still running: a jump before a low obstacle, a jump and
     // a second one at the top before a tall one.
     void Pilotar() {
-        pulsados.resize(size_t(Juego().jugadoresTotales), false);
-        for (int k = 0; k < Juego().jugadoresTotales; ++k) {
-            PlayerBola* bola = static_cast<PlayerBola*>(Juego().Jugador(k));
+        pulsados.resize(size_t(Juego().Total()), false);
+        for (int k = 0; k < Juego().Total(); ++k) {
+            PlayerBola* bola = Juego().JugadorComo<PlayerBola>(k);
             if (!bola || bola->finJuego || !bola->gameObject().activeSelf()) continue;
             // A tap is one frame down, one frame up.
             if (pulsados[size_t(k)]) {

@@ -25,7 +25,7 @@ TEST_F(G041_BolaSaltarinaTest, CarefulPlayersCrossLevelOneOnBothSidesAndAllAreRa
         },
         90);
     ASSERT_TRUE(acabado);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+    EXPECT_EQ(juego.Llegados(), 6);
     ASSERT_TRUE(menu.ultimosGanadores.has_value());
     EXPECT_EQ(*menu.ultimosGanadores, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     const Posiciones& tabla = VariablesGlobales::instance->posicionesFinales[41];
@@ -118,6 +118,24 @@ TEST_F(G041_BolaSaltarinaTest, AHeadlessRaceInEachModeEndsWithTheSameLineForTheS
             });
     }
 }
+
+// The gunner's and the spinning bar's sections three times over, cleared by careful balls on the
+// floor and on the ceiling.
+class TramosBola : public BolaFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(TramosBola, CarefulBallsOnBothSidesClearTheSection) {
+    G041_BolaSaltarina& juego = DeviceConFila(6, {GetParam(), GetParam(), GetParam()});
+    const bool acabado = CorrerHasta(
+        [&] {
+            Pilotar();
+            return !menu.llamadas.empty();
+        },
+        90);
+    ASSERT_TRUE(acabado);
+    EXPECT_EQ(juego.Llegados(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(G041, TramosBola, testing::Values(3, 5));
 
 }  // namespace
 }  // namespace N041_BolaSaltarina

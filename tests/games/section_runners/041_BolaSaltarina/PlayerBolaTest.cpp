@@ -132,8 +132,8 @@ TEST_F(PlayerBolaTest, EachPlayersFinishLiesFurtherByOnePointFourPerNumber) {
     Poner(3, {10 + 4.2f + 0.05f, 3});
     engine::Engine::Tick(0.02f);
     EXPECT_TRUE(Bola(3).finJuego);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 1);
-    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[3], 10);
+    EXPECT_EQ(juego.Llegados(), 1);
+    EXPECT_FLOAT_EQ(juego.Puntos(3), 10);
     // The arrived ball stops where it is and stays in sight.
     const float x = Bola(3).transform().position().x;
     StepFrames(30);
@@ -154,6 +154,44 @@ TEST_F(PlayerBolaTest, ABlinkingBallStillDiesOutOfItsBand) {
     EXPECT_EQ(menu.llamadas.back(), "AbrirMenuFinJuegoSingle");
 }
 
+// No input brings back a ball wedged against a wall or left behind the view: it crashes, so the
+// level or the Device game still ends.
+TEST_F(PlayerBolaTest, ABallWedgedAgainstAWallOrLeftBehindTheViewCrashes) {
+    {
+        SCOPED_TRACE("wedged in Single");
+        Single(2);
+        ASSERT_TRUE(EnElSuelo(0));
+        const engine::Vector3 p = Bola(0).transform().position();
+        engine::GameObject* muro = engine::GameObject::Create("Muro");
+        muro->transform().SetPosition({p.x + 1.2f, p.y, 0});
+        muro->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 6});
+        StepSeconds(1.f);
+        EXPECT_FALSE(Bola(0).finJuego);
+        ASSERT_TRUE(CorrerHasta([&] { return Bola(0).finJuego; }, 2.5f));
+        EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuRewarded"});
+    }
+    {
+        SCOPED_TRACE("behind the view in Device");
+        G041_BolaSaltarina& juego = Device(2);
+        StepFrames(2);
+        Poner(1, {juego.Bordes().izquierdo - 0.5f, Bola(1).transform().position().y});
+        StepFrames(2);
+        EXPECT_FALSE(Bola(1).finJuego);
+        Poner(1, {juego.Bordes().izquierdo - 2, Bola(1).transform().position().y});
+        StepFrames(2);
+        EXPECT_TRUE(Bola(1).finJuego);
+        EXPECT_FALSE(juego.EnJuego(1));
+    }
+}
+
+// The level whose step wedged the balls for good ends by itself without input.
+TEST_F(PlayerBolaTest, DeviceLevelSevenEndsWithoutInput) {
+    G041_BolaSaltarina& juego = Device(2, 7);
+    ASSERT_TRUE(CorrerHasta([&] { return !menu.llamadas.empty(); }, 30));
+    EXPECT_FALSE(juego.jugando);
+    EXPECT_EQ(Orden().size(), 2u);
+}
+
 TEST_F(PlayerBolaTest, ACrashedBallKeepsItsPlaceThenVanishesAndTheViewFallsBack) {
     G041_BolaSaltarina& juego = Device(2);
     StepFrames(2);
@@ -170,7 +208,7 @@ TEST_F(PlayerBolaTest, ACrashedBallKeepsItsPlaceThenVanishesAndTheViewFallsBack)
     StepSeconds(1);  // 51 steps, a frame at least each
     EXPECT_FALSE(Bola(0).gameObject().activeSelf());
     EXPECT_NEAR(juego.cameraMain->transform().position().x, Bola(1).transform().position().x - 2, 0.2f);
-    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[0], std::floor(x));
+    EXPECT_FLOAT_EQ(juego.Puntos(0), std::floor(x));
 }
 
 }  // namespace

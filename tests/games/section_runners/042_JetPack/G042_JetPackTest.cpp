@@ -30,7 +30,7 @@ TEST_P(NivelesJetPack, CarefulFlyersFromBothSidesReachTheGoal) {
         },
         240);
     ASSERT_TRUE(acabado);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+    EXPECT_EQ(juego.Llegados(), 6);
     ASSERT_TRUE(menu.ultimosGanadores.has_value());
     EXPECT_EQ(*menu.ultimosGanadores, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
@@ -50,7 +50,7 @@ TEST_P(TramosJetPack, CarefulFlyersFromBothSidesClearTheSectionBothWaysUp) {
         },
         90);
     ASSERT_TRUE(acabado);
-    EXPECT_EQ(juego.numeroLlegadosDevice, 6);
+    EXPECT_EQ(juego.Llegados(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(G042, TramosJetPack, testing::Values(1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 17, 19, 20, 21));
@@ -154,7 +154,7 @@ TEST_F(G042_JetPackTest, AFlyerLeavingTheBandCrashesAndCountsSoTheGameEnds) {
         EXPECT_TRUE(Jet(k).finJuego) << k;
         EXPECT_FALSE(Jet(k).gameObject().activeSelf()) << k;
     }
-    EXPECT_EQ(juego.numeroMuertosDevice, 2);
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 2);
     EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuegoDeviceNiveles"});
     EXPECT_FALSE(menu.ultimosGanadores.has_value());
 }
@@ -164,7 +164,7 @@ TEST_F(G042_JetPackTest, TheViewDampsOntoTheLastFlyerAndStopsAtTheGoal) {
     engine::Camera& camara = *juego.cameraMain;
     StepFrames(1);
     EXPECT_NEAR(camara.transform().position().x, juego.ObjetivoCamara(), 0.05f);
-    EXPECT_NEAR(juego.bordeIzquierdoCamara, juego.MinPosXPlayerActivos() - 0.1f, 0.05f);
+    EXPECT_NEAR(juego.Bordes().izquierdo, juego.MinPosXPlayerActivos() - 0.1f, 0.05f);
     // The last flyer jumps 4 ahead: the view follows smoothly, not at once.
     for (int k = 0; k < 3; ++k) {
         const engine::Vector2 p = Jet(k).rb->position();
@@ -291,12 +291,12 @@ int BalasActivas(const G042_JetPack& juego) {
 TEST_F(G042_JetPackTest, AGunnerShootsFromTheFrameAfterHeComesIntoViewEveryOnePointSevenSeconds) {
     G042_JetPack& juego = Single(1);
     StepFrames(2);
-    engine::GameObject& tirador = Pieza(juego, 7, "Pistolero", juego.bordeDerechoCamara + 0.5f);
+    engine::GameObject& tirador = Pieza(juego, 7, "Pistolero", juego.Bordes().derecho + 0.5f);
     StepFrames(2);
     auto* pistolero = tirador.GetComponent<Pistolero>();
     EXPECT_FALSE(pistolero->disparando);
     EXPECT_EQ(BalasActivas(juego), 0);
-    tirador.transform().SetPosition({juego.bordeDerechoCamara - 1, tirador.transform().position().y, 0});
+    tirador.transform().SetPosition({juego.Bordes().derecho - 1, tirador.transform().position().y, 0});
     StepFrames(1);
     EXPECT_TRUE(pistolero->disparando);
     EXPECT_EQ(BalasActivas(juego), 0);
@@ -307,7 +307,7 @@ TEST_F(G042_JetPackTest, AGunnerShootsFromTheFrameAfterHeComesIntoViewEveryOnePo
     StepFrames(4);
     EXPECT_EQ(BalasActivas(juego), 2);
     // Left behind the view's left edge, he stops.
-    tirador.transform().SetPosition({juego.bordeIzquierdoCamara - 1, tirador.transform().position().y, 0});
+    tirador.transform().SetPosition({juego.Bordes().izquierdo - 1, tirador.transform().position().y, 0});
     StepFrames(1);
     EXPECT_FALSE(pistolero->disparando);
 }

@@ -75,7 +75,7 @@ protected:
         return Juego();
     }
     G042_JetPack& Juego() { return *G042_JetPack::instance; }
-    PlayerJet& Jet(int k) { return *static_cast<PlayerJet*>(Juego().Jugador(k)); }
+    PlayerJet& Jet(int k) { return *Juego().JugadorComo<PlayerJet>(k); }
 
     void Pulsar(int k) { EXPECT_EQ(EntradaAsientos::Pulsar(k), ""); }
     void Soltar(int k) { EXPECT_EQ(EntradaAsientos::Soltar(k), ""); }
@@ -188,8 +188,8 @@ protected:
     }
     // One frame of careful flying for every flyer still in play.
     void Pilotar() {
-        for (int k = 0; k < Juego().jugadoresTotales; ++k) {
-            PlayerJet* jet = static_cast<PlayerJet*>(Juego().Jugador(k));
+        for (int k = 0; k < Juego().Total(); ++k) {
+            PlayerJet* jet = Juego().JugadorComo<PlayerJet>(k);
             if (!jet || jet->finJuego || !jet->gameObject().activeSelf()) continue;
             const engine::Vector2 p = jet->transform().position2D();
             const float objetivo = Objetivo(p);
@@ -197,7 +197,7 @@ protected:
             const float v = jet->rb->velocity().y;
             const float previsto = p.y + v * 0.25f;
             const bool empujar = jet->signo > 0 ? previsto < objetivo : previsto > objetivo;
-            pulsados.resize(size_t(Juego().jugadoresTotales), false);
+            pulsados.resize(size_t(Juego().Total()), false);
             if (empujar != pulsados[size_t(k)]) {
                 if (empujar) Pulsar(k);
                 else Soltar(k);

@@ -36,7 +36,7 @@ TEST_F(G044_SaltarPlataformasTest, TheLevelSetsTheGoalTheEnemyPeriodThePlatformW
         for (int tipo : juego.aleatoriosPeso.lista) pesos[size_t(tipo)]++;
         EXPECT_EQ(pesos, c.pesos);
         EXPECT_EQ(engine::Physics2D::gravity, engine::Vector2(9.81f, 0));
-        EXPECT_EQ(juego.jugadoresTotales, 1);
+        EXPECT_EQ(juego.Total(), 1);
     }
 }
 
@@ -48,9 +48,9 @@ TEST_F(G044_SaltarPlataformasTest, RowsReachBeyondTheTopEachWithAPlainPlatformAt
         arriba = std::min(arriba, t->position().x);
         abajo = std::max(abajo, t->position().x);
     }
-    EXPECT_LE(arriba, juego.bordeIzquierdo - 0.8f);
-    EXPECT_GT(arriba, juego.bordeIzquierdo - 2.f);
-    EXPECT_FLOAT_EQ(abajo, std::floor(juego.bordeDerecho) - 1);
+    EXPECT_LE(arriba, juego.Bordes().izquierdo - 0.8f);
+    EXPECT_GT(arriba, juego.Bordes().izquierdo - 2.f);
+    EXPECT_FLOAT_EQ(abajo, std::floor(juego.Bordes().derecho) - 1);
 
     juego.jugando = false;
     engine::Transform& plataformas = juego.plataformasGO->transform();
@@ -89,10 +89,10 @@ TEST_F(G044_SaltarPlataformasTest, PlayersStartOnTheGroundOneApartCentredOnZero)
         G044_SaltarPlataformas& juego = Device(c.n);
         for (int i = 0; i < c.n; ++i) {
             EXPECT_NEAR(Jugador(i).transform().position().y, c.primero + float(i), 0.02f);
-            EXPECT_NEAR(Jugador(i).transform().position().x, std::floor(juego.bordeDerecho), 0.05f);
+            EXPECT_NEAR(Jugador(i).transform().position().x, std::floor(juego.Bordes().derecho), 0.05f);
             EXPECT_EQ(Jugador(i).gameObject().name, "Player" + std::to_string(i));
         }
-        EXPECT_FLOAT_EQ(juego.sueloG0->transform().position().x, std::floor(juego.bordeDerecho) + 0.5f);
+        EXPECT_FLOAT_EQ(juego.sueloG0->transform().position().x, std::floor(juego.Bordes().derecho) + 0.5f);
         StepSeconds(1);
         for (int i = 0; i < c.n; ++i) EXPECT_TRUE(Jugador(i).grounded) << i;
     }
@@ -110,7 +110,7 @@ TEST_F(G044_SaltarPlataformasTest, AnArrivalAndTwoFallsEndAfterTheSecondFallWith
     // The view climbs, then player 2 falls out of it, higher up than player 0 did.
     engine::Transform& camara = juego.Camara()->transform();
     camara.SetPosition(camara.position() + engine::Vector3(-3, 0, 0));
-    juego.MedirBordes();
+    
     Caer(2);
     StepFrames(2);
     EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuegoDeviceNiveles"});
@@ -128,7 +128,7 @@ TEST_F(G044_SaltarPlataformasTest, WhenEveryoneFallsNoWinnersArePassedAndAFallCo
     StepFrames(1);
     juego.Morir(0);
     juego.Morir(0);
-    EXPECT_EQ(juego.numeroMuertosDevice, 1);
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 1);
     EXPECT_TRUE(menu.llamadas.empty());
     juego.Morir(1);
     EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuJuegoFinJuegoDeviceNiveles"});
@@ -145,8 +145,8 @@ TEST_F(G044_SaltarPlataformasTest, APlayerLeftOutOfTheChainIsOutFromTheStartAndR
     globales.jugadoresDeviceActivos[0] = globales.jugadoresDeviceActivos[2] = true;
     G044_SaltarPlataformas& juego = Abrir();
     EXPECT_FALSE(Jugador(1).gameObject().activeSelf());
-    EXPECT_EQ(juego.numeroMuertosDevice, 1);
-    EXPECT_FLOAT_EQ(juego.arrayPuntuacion[1], 1000);
+    EXPECT_EQ(juego.Total() - juego.Quedan(), 1);
+    EXPECT_FLOAT_EQ(juego.Puntos(1), 1000);
     EXPECT_FALSE(juego.controlBotones->BotonDeAsiento(juego.controlBotones->PosicionBoton(1))->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(juego.metaGO->transform().position().x, -11);
     Caer(0);
@@ -175,7 +175,7 @@ TEST_F(G044_SaltarPlataformasTest, TheCameraFollowsTheHighestClimberAndCreepsOnE
     // A climber near the top pulls the view up with him, 1.5 inside its top edge, never back down.
     Poner(0, {camara.position().x - juego.limiteCamara - 2, 0});
     StepFrames(1);
-    EXPECT_NEAR(juego.bordeIzquierdo, Jugador(0).transform().position().x - 1.5f, 0.1f);
+    EXPECT_NEAR(juego.Bordes().izquierdo, Jugador(0).transform().position().x - 1.5f, 0.1f);
     const float arriba = camara.position().x;
     Poner(0, {arriba + 3, 0});
     StepFrames(1);
@@ -196,7 +196,7 @@ TEST_F(G044_SaltarPlataformasTest, TheContinuePutsThePlayerOnTheLowestPlainPlatf
             masBaja = std::max(masBaja, t->position().x);
     juego.ContinuarJuego();
     EXPECT_NEAR(Jugador(0).transform().position().x, masBaja - 0.3f, 1e-4f);
-    EXPECT_NEAR(juego.bordeDerecho, masBaja - 0.3f + 1, 0.01f);
+    EXPECT_NEAR(juego.Bordes().derecho, masBaja - 0.3f + 1, 0.01f);
     EXPECT_NEAR(juego.inicioMovimientoCamara, engine::Time::time() + 25, 1e-3f);
     EXPECT_TRUE(Jugador(0).gameObject().activeSelf());
     StepFrames(1);

@@ -26,7 +26,7 @@ protected:
         StepSeconds(0.5f);
         return juego;
     }
-    float Suelo() { return std::floor(Juego().bordeDerecho); }
+    float Suelo() { return std::floor(Juego().Bordes().derecho); }
 };
 
 TEST_F(PlayerSaltarTest, AHeldButtonJumpsOnceAndAPressWithinTheCooldownIsUsedUp) {
@@ -117,8 +117,8 @@ TEST_F(PlayerSaltarTest, ABlinkingPlatformIsPresentOnItsFirstFrameThenComesAndGo
 
 TEST_F(PlayerSaltarTest, APlatformMoreThanTwoBelowTheViewIsRemovedAndARiderIsReleasedFirst) {
     G044_SaltarPlataformas& juego = Preparar();
-    Plataforma& cerca = NuevaPlataforma({juego.bordeDerecho + 1.9f, 0}, Plataforma::kNormal);
-    Plataforma& lejos = NuevaPlataforma({juego.bordeDerecho + 2.1f, 2}, Plataforma::kNormal);
+    Plataforma& cerca = NuevaPlataforma({juego.Bordes().derecho + 1.9f, 0}, Plataforma::kNormal);
+    Plataforma& lejos = NuevaPlataforma({juego.Bordes().derecho + 2.1f, 2}, Plataforma::kNormal);
     engine::Ref<engine::GameObject> refCerca = &cerca.gameObject(), refLejos = &lejos.gameObject();
     StepFrames(2);
     EXPECT_TRUE(refCerca);
@@ -144,7 +144,7 @@ TEST_F(PlayerSaltarTest, OnTheGroundAPlayerIsHeldWithinFourOfTheMiddle) {
         SCOPED_TRACE(c.y);
         Poner(0, {Suelo() - c.alto, c.y});
         StepSeconds(c.alto > 0 ? 1.2f : 0.05f);
-        EXPECT_FALSE(juego.arrayMuertos[0]);
+        EXPECT_TRUE(juego.EnJuego(0));
         EXPECT_NEAR(Jugador(0).transform().position().x, Suelo(), 0.1f);
         EXPECT_NEAR(Jugador(0).transform().position().y, c.y > 0 ? 4.f : -4.f, 0.05f);
     }
@@ -164,8 +164,8 @@ TEST_F(PlayerSaltarTest, AnEnemyGoingDownStartsAtSixFlippedAndIsGonePastMinusSix
     ASSERT_TRUE(abajo);
     const engine::Vector3 p = abajo->transform().position();
     EXPECT_NEAR(p.y, 6, 0.05f);
-    EXPECT_GE(p.x, juego.bordeIzquierdo - 2);
-    EXPECT_LE(p.x, juego.bordeDerecho - 2);
+    EXPECT_GE(p.x, juego.Bordes().izquierdo - 2);
+    EXPECT_LE(p.x, juego.Bordes().derecho - 2);
     EXPECT_TRUE(abajo->GetComponent<engine::SpriteRenderer>()->flipX);
     ASSERT_TRUE(CorrerHasta([&] { return !abajo; }, 12));
 }

@@ -41,9 +41,9 @@ TEST_F(RecorridoSaltarTest, DeviceFromTheStartScreenIntoTheFirstLevelOfTheChain)
     Ir("Canvas/BotonPlay");
     ASSERT_EQ(Escena(), "G044_SaltarPlataformas");
     ASSERT_TRUE(G044_SaltarPlataformas::instance);
-    EXPECT_EQ(Juego().jugadoresTotales, 3);
-    EXPECT_EQ(Juego().jugadoresBot, 0);
-    for (int n = 0; n < 3; ++n) EXPECT_TRUE(Juego().Jugador(n)->gameObject().activeSelf());
+    EXPECT_EQ(Juego().Total(), 3);
+    EXPECT_EQ(Juego().plazas().bots, 0);
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(Juego().Jugador(n)->activeSelf());
     EXPECT_EQ(Juego().nivel, 1);
     EXPECT_EQ(g.juegoID, 44);
 }
@@ -56,7 +56,7 @@ TEST_F(RecorridoSaltarTest, SingleFromTheStartScreenToTheFirstLevel) {
     Ir("Canvas/PanelesSingle/Niveles/Contenido/ContenedorNiveles/1");
     ASSERT_EQ(Escena(), "G044_SaltarPlataformas");
     EXPECT_EQ(g.nivelSingle, 1);
-    EXPECT_EQ(Juego().jugadoresTotales, 1);
+    EXPECT_EQ(Juego().Total(), 1);
     EXPECT_FLOAT_EQ(Juego().metaGO->transform().position().x, -5.f);
 }
 

@@ -25,7 +25,7 @@ protected:
     SaltarFixture() : EscenaJuegoFixture("G044_SaltarPlataformas", BuildG044Scene) {}
 
     G044_SaltarPlataformas& Juego() override { return *G044_SaltarPlataformas::instance; }
-    PlayerSaltar& Jugador(int n) { return *Juego().Jugador(n); }
+    PlayerSaltar& Jugador(int n) { return *Juego().Saltador(n); }
 
     // Every platform gone, so a test lays its own.
     void VaciarPlataformas() {
@@ -49,7 +49,7 @@ protected:
         jugador.rb->SetVelocity({0, 0});
     }
     // Drops a player out of the bottom (right) of the view.
-    void Caer(int n) { Poner(n, {Juego().bordeDerecho + 0.8f, 0}); }
+    void Caer(int n) { Poner(n, {Juego().Bordes().derecho + 0.8f, 0}); }
 };
 
 }  // namespace N044_SaltarPlataformas

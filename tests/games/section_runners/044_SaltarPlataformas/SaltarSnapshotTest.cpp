@@ -22,7 +22,7 @@ protected:
 TEST_F(SaltarSnapshotTest, AClimbInProgressReadsAtAGlance) {
     G044_SaltarPlataformas& juego = Device(6);
     // Three players have climbed a few rows.
-    for (int n = 0; n < 3; ++n) Poner(n, {std::floor(juego.bordeDerecho) - 4.f - 1.2f * float(n), -2.f + 2.f * float(n)});
+    for (int n = 0; n < 3; ++n) Poner(n, {std::floor(juego.Bordes().derecho) - 4.f - 1.2f * float(n), -2.f + 2.f * float(n)});
     StepSeconds(3.5f);
     Guardar("climb_device6");
     const engine::Camera& camara = *juego.Camara();

@@ -1,0 +1,50 @@
+#include "games/common/PiezasArena.h"
+
+#include "framework/controls/ControlJoystick.h"
+#include "games/common/PiezasEscena.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/ui/Widgets.h"
+
+namespace Comun {
+
+void ConstruirFiguraRedonda(engine::GameObject& raiz, const FiguraRedonda& figura) {
+    using engine::Color;
+    using engine::Sprite;
+    const float d = 2 * figura.radio;
+    Dibujo(raiz, Sprite::Shape(engine::ShapeKind::Circle, {d, d}), figura.capa, 1);
+    Dibujo(Hijo(raiz, "Borde"), Sprite::Shape(engine::ShapeKind::Circle, {d + 0.1f, d + 0.1f}, Color::FromBytes(25, 25, 30)),
+           figura.capa, 0);
+    // The nose shows which way the figure goes.
+    Dibujo(Hijo(raiz, "Nariz", {figura.radio * 0.9f, 0}),
+           Sprite::Polygon({{-0.5f, 0.5f}, {0.5f, 0}, {-0.5f, -0.5f}}, {0.2f, 0.26f}, Color::white()), figura.capa, 2);
+    if (!figura.cara.empty()) Dibujo(Hijo(raiz, "Cara"), Sprite::Emoji(figura.cara, figura.tamanoCara), figura.capa, 3);
+    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetDrag(figura.drag);
+    rb->SetFreezeRotation(true);
+    raiz.AddComponent<engine::CircleCollider2D>()->SetRadius(figura.radio);
+}
+
+void ApartarMandosMedios(ControlJoystick& mandos, float anclaX) {
+    for (engine::Transform* asiento : mandos.transform().children()) {
+        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect || rect->anchorMin.x != 0.5f) continue;
+        const float x = rect->anchorMin.y == 0.f ? anclaX : 1.f - anclaX;
+        rect->anchorMin.x = rect->anchorMax.x = x;
+    }
+}
+
+engine::Text* CrearContadorSuperior(engine::Transform& lienzo, const std::string& nombre, const std::string& emoji,
+                                    engine::GameObject*& panelGO) {
+    engine::Image* panel = shell::Widgets::Panel(nombre, lienzo, shell::Ancla::Punto({0.5f, 1}, {0, 20}, {300, 90}),
+                                                 engine::Color(0, 0, 0, 0.55f), 0.3f);
+    panel->raycastTarget = false;
+    shell::Widgets::Emoji("Icono", panel->transform(), shell::Ancla::Punto({0, 0.5f}, {16, 0}, {64, 64}), emoji);
+    panelGO = &panel->gameObject();
+    return shell::Widgets::Texto("Cuenta", panel->transform(), shell::Ancla::Region({0, 0}, {1, 1}, 90, 10, 0, 0), "", 56,
+                                 engine::TextAlign::MiddleCenter, engine::Color::white());
+}
+
+}  // namespace Comun
