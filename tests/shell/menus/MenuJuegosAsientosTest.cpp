@@ -66,7 +66,9 @@ protected:
             for (const UiRect& asiento : Asientos()) EXPECT_FALSE(SeTocan(rect, asiento)) << menu << ": " << nombre;
             EXPECT_FALSE(SeTocan(rect, medio)) << menu << ": " << nombre << " lies in the middle of the screen";
             for (const auto& [otro, otroRect] : botones)
-                if (otro != nombre) EXPECT_FALSE(SeTocan(rect, otroRect)) << menu << ": " << nombre << " over " << otro;
+                if (otro != nombre) {
+                    EXPECT_FALSE(SeTocan(rect, otroRect)) << menu << ": " << nombre << " over " << otro;
+                }
         }
     }
     // Rewarded adverts asked for.

@@ -184,7 +184,9 @@ TEST_F(OpcionesJuegoTest, AGameWithoutGroupsShowsNoneAndKeepsTheFields) {
         EXPECT_EQ(Visible(C().txtSinOpcionesGO), c.nota) << c.juego;
         EXPECT_EQ(Visible(C().panelBots), c.bots) << c.juego;
         EXPECT_EQ(Visible(C().panelInfoDeviceGO), c.leyenda) << c.juego;
-        if (c.leyenda) EXPECT_EQ(C().panelInfoDeviceGO->GetComponent<Text>()->text, c.texto) << c.juego;
+        if (c.leyenda) {
+            EXPECT_EQ(C().panelInfoDeviceGO->GetComponent<Text>()->text, c.texto) << c.juego;
+        }
     }
     // The test's own scene goes again.
     SceneManager::ClearRegistry();
