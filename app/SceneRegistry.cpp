@@ -22,6 +22,7 @@
 #include "games/puzzles/024_Vasos/BuildG024Scene.h"
 #include "games/puzzles/028_BlockStack/BuildG028Scene.h"
 #include "games/arena/013_Paquetes/BuildG013Scene.h"
+#include "games/arena/002_Flotadores/BuildG002Scene.h"
 #include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
@@ -81,6 +82,7 @@ void RegisterScenes() {
     SceneManager::Register("G024_Vasos", BuildG024Scene);
     SceneManager::Register("G028_BlockStack", BuildG028Scene);
     SceneManager::Register("G013_Paquetes", BuildG013Scene);
+    SceneManager::Register("G002_Flotadores", BuildG002Scene);
     SceneManager::Register("G010_Rocas", BuildG010Scene);
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
     SceneManager::Register("G019_Esquivar", BuildG019Scene);

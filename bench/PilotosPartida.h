@@ -8,6 +8,7 @@
 #include "framework/controls/EntradaAsientos.h"
 #include "games/section_runners/003_CarreraObstaculos/G003_CarreraObstaculos.h"
 #include "platform/core/Transform.h"
+#include "tests/games/arena/002_Flotadores/FlotadoresFixture.h"
 #include "tests/games/section_runners/038_Apilados/ApiladosFixture.h"
 #include "tests/games/section_runners/041_BolaSaltarina/BolaFixture.h"
 #include "tests/games/section_runners/042_JetPack/JetPackFixture.h"
@@ -46,6 +47,10 @@ public:
     PilotoCircuito() { this->fuerzaPiloto = 0.5f; }
 };
 inline std::unique_ptr<Piloto> PilotoVueltas() { return std::make_unique<PilotoCircuito>(); }
+// Every ring of the pool pushed for the middle, so they keep bumping and nobody falls out.
+inline std::unique_ptr<Piloto> PilotoFlotadores() {
+    return std::make_unique<PilotoDeFixture<N002_Flotadores::FlotadoresFixture>>();
+}
 inline std::unique_ptr<Piloto> PilotoJetPack() {
     return std::make_unique<PilotoDeFixture<N042_JetPack::JetPackFixture>>();
 }

@@ -49,6 +49,7 @@ const Partida kPartidas[] = {
     {"G017_Laberinto", 17, 30, 60, 600, nullptr},
     {"G019_Esquivar", 19, 1, 120, 1800, nullptr},
     {"G021_ComeCome", 21, 1, 200, 1800, nullptr},
+    {"G002_Flotadores", 2, 1, 120, 1800, bench_support::PilotoFlotadores},
     // The puzzle games wait for the player on turn: the frames timed are play with nobody touching.
     {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
     {"G005_Memory", 5, 1, 120, 1800, nullptr},

@@ -65,6 +65,8 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G028_BlockStack", "device"},
     // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
     {"G025_Arqueros", "single"},
+    // Rings nobody steers never leave the pool, and there are no bots.
+    {"G002_Flotadores", "device"},
 };
 
 struct Corrida {
