@@ -27,6 +27,7 @@
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
 #include "games/arena/021_ComeCome/BuildG021Scene.h"
+#include "games/arena/034_Serpientes/BuildG034Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
@@ -87,6 +88,7 @@ void RegisterScenes() {
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
     SceneManager::Register("G019_Esquivar", BuildG019Scene);
     SceneManager::Register("G021_ComeCome", BuildG021Scene);
+    SceneManager::Register("G034_Serpientes", BuildG034Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);
 }

@@ -50,6 +50,8 @@ const Partida kPartidas[] = {
     {"G019_Esquivar", 19, 1, 120, 1800, nullptr},
     {"G021_ComeCome", 21, 1, 200, 1800, nullptr},
     {"G002_Flotadores", 2, 1, 120, 1800, bench_support::PilotoFlotadores},
+    // The snakes die fast at six: a short stretch of play.
+    {"G034_Serpientes", 34, 1, 60, 480, nullptr},
     // The puzzle games wait for the player on turn: the frames timed are play with nobody touching.
     {"G004_OperacionesTurnos", 4, 1, 120, 1800, nullptr},
     {"G005_Memory", 5, 1, 120, 1800, nullptr},
