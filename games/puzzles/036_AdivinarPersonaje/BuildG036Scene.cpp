@@ -40,13 +40,15 @@ const Color kFondo = Color::FromBytes(24, 22, 40);
 const Color kOscuro{0, 0, 0, 0.5f};
 const Color kTinta = Color::FromBytes(30, 30, 50);
 
+// A name completed: a quick rising fanfare.
 engine::ClipSynth::Samples Acertado() {
-    auto muestras = engine::ClipSynth::Tone(523, 0.1f);
-    engine::ClipSynth::Append(muestras, engine::ClipSynth::Tone(659, 0.1f));
-    engine::ClipSynth::Append(muestras, engine::ClipSynth::Tone(784, 0.25f));
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);
+    engine::ClipSynth::Samples muestras;
+    for (float nota : {392.f, 494.f, 587.f, 784.f})
+        engine::ClipSynth::Append(muestras, engine::ClipSynth::Tone(nota, nota < 700 ? 0.08f : 0.3f, engine::Waveform::Triangle));
+    engine::ClipSynth::Fade(muestras, 0.01f, 0.12f);
     return muestras;
 }
+// A failed attempt: a short falling buzz.
 engine::ClipSynth::Samples Fallado() {
     auto muestras = engine::ClipSynth::Sweep(300, 150, 0.35f, engine::Waveform::Saw, 0.3f);
     engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);

@@ -12,10 +12,7 @@
 namespace N036_AdivinarPersonaje {
 namespace {
 
-bool SeCruzan(const engine::UiRect& a, const engine::UiRect& b) {
-    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
-           b.min.y < a.min.y + a.size.y;
-}
+bool SeCruzan(const engine::UiRect& a, const engine::UiRect& b) { return !a.Intersect(b).empty(); }
 
 class AdivinarPersonajeSnapshotTest : public testing_support::CapturaFixture<AdivinarPersonajeFixture> {
 protected:
