@@ -65,6 +65,8 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G028_BlockStack", "device"},
     // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
     {"G025_Arqueros", "single"},
+    // Two sides nobody plays: no attacker is ever sent across the board.
+    {"G031_AtaqueDefensa", "device"},
 };
 
 struct Corrida {
