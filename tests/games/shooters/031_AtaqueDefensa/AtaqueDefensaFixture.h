@@ -47,7 +47,6 @@ protected:
 
     // Fingers that begin together in one frame at world points, lifted the frame after.
     void Tocar(const std::vector<engine::Vector2>& puntos) {
-        engine::Physics2D::SyncTransforms();
         const engine::Camera& camara = *Juego().Camara();
         for (size_t k = 0; k < puntos.size(); ++k) {
             const engine::Vector3 p = camara.WorldToScreenPoint({puntos[k].x, puntos[k].y, 0});
