@@ -87,28 +87,28 @@ bool BotAtaqueDefensa::IA_RealizarDefensa(int fila) {
 void BotAtaqueDefensa::IA_Defensa() {
     if (IA_NumeroProductores() <= 5)
         if (ItemSelector* productor = Activo(TipoDefensor::productor); productor && IA_ColocarProductor(*productor)) return;
-    const auto& items = juego_.Items(lado_);
-    std::vector<int> orden;
-    for (int k = 0; k < int(items.size()); ++k) orden.push_back(k);
-    Utilidades::Shuffle<int>::ShuffleArray(orden);
-    for (int k : orden) {
-        ItemSelector* item = items[size_t(k)].Get();
-        if (item && item->activado && item->defensor && IA_ColocarDefensor(*item)) return;
-    }
+    for (ItemSelector* item : Barajados())
+        if (item->activado && item->defensor && IA_ColocarDefensor(*item)) return;
     IA_CogerPrima();
 }
 
 void BotAtaqueDefensa::IA_Ataque() {
+    for (ItemSelector* item : Barajados()) {
+        if (!item->activado || item->defensor) continue;
+        juego_.CrearAtacante(lado_, float(engine::Random::Range(0, G031_AtaqueDefensa::kFilas)), *item);
+        return;
+    }
+}
+
+std::vector<ItemSelector*> BotAtaqueDefensa::Barajados() const {
     const auto& items = juego_.Items(lado_);
     std::vector<int> orden;
     for (int k = 0; k < int(items.size()); ++k) orden.push_back(k);
     Utilidades::Shuffle<int>::ShuffleArray(orden);
-    for (int k : orden) {
-        ItemSelector* item = items[size_t(k)].Get();
-        if (!item || !item->activado || item->defensor) continue;
-        juego_.CrearAtacante(lado_, float(engine::Random::Range(0, G031_AtaqueDefensa::kFilas)), *item);
-        return;
-    }
+    std::vector<ItemSelector*> barajados;
+    for (int k : orden)
+        if (ItemSelector* item = items[size_t(k)].Get()) barajados.push_back(item);
+    return barajados;
 }
 
 bool BotAtaqueDefensa::IA_ColocarDefensor(ItemSelector& item) {

@@ -5,6 +5,7 @@
 // their prices. Blue's columns are used as written; for red the board is mirrored (column c is 11 - c).
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "games/shooters/031_AtaqueDefensa/TiposUnidad.h"
 
@@ -48,6 +49,8 @@ public:
 private:
     // The item of a kind on the bot's bar when it is usable now; else null.
     ItemSelector* Activo(TipoDefensor tipo) const;
+    // The bar's items in the order of a shuffle of their indices.
+    std::vector<ItemSelector*> Barajados() const;
     // Places the item's defender on the first free cell of the columns (blue's numbering), rows 5 down to
     // 0, or only on `fila` when it is not -1.
     bool ColocarEnColumnas(ItemSelector& item, std::initializer_list<int> columnas, int fila);
