@@ -50,5 +50,26 @@ TEST_F(AtaqueDefensaSnapshotTest, RedAgainstTheBotInProgress) {
     Guardar("red_against_the_bot");
 }
 
+TEST_F(AtaqueDefensaSnapshotTest, EveryKindOfUnitOnTheBoard) {
+    G031_AtaqueDefensa& juego = Dos();
+    juego.proximaPrimaRoja = juego.proximaPrimaAzul = 1e9f;
+    const TipoDefensor defensores[] = {TipoDefensor::productor, TipoDefensor::pistolero1, TipoDefensor::pistolero2,
+                                       TipoDefensor::barrera1,  TipoDefensor::barrera2,   TipoDefensor::bomba,
+                                       TipoDefensor::mina,      TipoDefensor::amplificador};
+    for (int k = 0; k < 8; ++k) {
+        PonerDefensor(0, defensores[k], k % 2 == 0 ? 1 : 3, k / 2);
+        PonerDefensor(1, defensores[k], k % 2 == 0 ? 10 : 8, k / 2);
+    }
+    for (int k = 0; k < 6; ++k) {
+        PonerAtacante(0, TipoAtacante(k), 4.5f, float(k), true);
+        PonerAtacante(1, TipoAtacante(k), 6.5f, float(k), true);
+    }
+    juego.gridBloqueados[5][5] = engine::Instantiate(*juego.bloqueoCeldaGO, {5, 5, 0}, engine::Quat::identity());
+    juego.gridBloqueados[11][5] = engine::Instantiate(*juego.bloqueoCeldaGO, {11, 5, 0}, engine::Quat::identity());
+    StepSeconds(1.2f);
+    Guardar("every_unit");
+    EXPECT_TRUE(juego.jugando);
+}
+
 }  // namespace
 }  // namespace G031_AtaqueDefensa
