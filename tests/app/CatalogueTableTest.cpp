@@ -65,6 +65,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G028_BlockStack", "device"},
     // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
     {"G025_Arqueros", "single"},
+    // A flight with no score, clock or end.
+    {"G022_Aviones", "single"},
+    {"G022_Aviones", "device"},
 };
 
 struct Corrida {
