@@ -68,6 +68,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // A flight with no score, clock or end.
     {"G022_Aviones", "single"},
     {"G022_Aviones", "device"},
+    // Single has no end, and a fighter lasts ten thousand hits.
+    {"G040_LuchaPlataformas", "single"},
+    {"G040_LuchaPlataformas", "device"},
 };
 
 struct Corrida {
