@@ -27,6 +27,7 @@ constexpr float kTecho = 3.9f;
 
 // A plane seen from the side, nose along +x: the body in the player's colour (the base tints it).
 void ConstruirAvion(GameObject& raiz) {
+    raiz.layer = G022_Aviones::kCapaAviones;
     Dibujo(raiz, Sprite::Polygon({{0.5f, 0.02f}, {0.3f, 0.14f}, {-0.3f, 0.1f}, {-0.46f, 0.42f}, {-0.56f, 0.42f}, {-0.5f, -0.06f},
                                   {0.3f, -0.12f}},
                                  {1.1f, 0.8f}, Color::white()),

@@ -4,7 +4,9 @@
 #include "framework/scoreboards/Marcadores.h"
 #include "games/shooters/022_Aviones/PlayerAvion.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace N022_Aviones {
@@ -26,6 +28,9 @@ const Comun::FichaJuego& G022_Aviones::Ficha() const {
 }
 
 void G022_Aviones::AlDespertar() {
+    // Planes fly through each other; they meet only the ground and the ceiling.
+    GuardarCapas();
+    engine::Physics2D::IgnoreLayerCollision(kCapaAviones, kCapaAviones);
     const Comun::BordesVista b = Bordes();
     bordeIzquierdo = b.izquierdo;
     bordeDerecho = b.derecho;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/common/JuegoBase.h"
+#include "platform/core/Layers.h"
 
 namespace N022_Aviones {
 
@@ -15,6 +16,7 @@ class G022_Aviones : public Comun::Juego<G022_Aviones> {
 public:
     static constexpr int kJuegoID = 22;
     static inline engine::Ref<G022_Aviones> instance;
+    static constexpr int kCapaAviones = engine::Layers::miLayer0;
 
     // World x of the screen's left and right edges, taken at creation.
     float bordeIzquierdo = 0;

@@ -156,5 +156,16 @@ TEST_F(G022_AvionesTest, BotsAndAHandedSeatNeverClimb) {
     EXPECT_TRUE(juego.jugando) << "nothing ends the flight";
 }
 
+TEST_F(G022_AvionesTest, PlanesFlyThroughEachOtherButLandOnTheGround) {
+    ConBots(2, 0);
+    Poner(0, {0, 0}, 0, {4, 0});
+    Poner(1, {1.5f, 0}, 180, {-4, 0});
+    Pasos(30);
+    EXPECT_GT(Avion(0).transform().position().x, 1.5f);
+    EXPECT_LT(Avion(1).transform().position().x, 0.f);
+    Pasos(300);
+    EXPECT_GT(Avion(0).transform().position().y, -4.f) << "the ground holds a plane that never climbs";
+}
+
 }  // namespace
 }  // namespace N022_Aviones
