@@ -57,8 +57,7 @@ void G040_LuchaPlataformas::AlDespertar() {
     muertosBot = 0;
 }
 
-engine::Vector2 G040_LuchaPlataformas::PosicionSalida(int n, int total, int sentido) {
-    (void)total;
+engine::Vector2 G040_LuchaPlataformas::PosicionSalida(int n, int sentido) {
     static constexpr float kSitios[] = {-5.5f, 5.5f, -4, 4, -6.8f, 6.8f, -3, 3, -6.2f, 6.2f, -4.8f, 4.8f, -7.4f, 7.4f};
     constexpr int kCuantos = int(sizeof(kSitios) / sizeof(kSitios[0]));
     return {kSitios[n % kCuantos], float(sentido) * -(kAlturaSuelo - 0.6f)};
@@ -75,7 +74,7 @@ void G040_LuchaPlataformas::PrepararJugador(int n, engine::GameObject& go) {
     if (!EsBot(n) && controlJoystick && controlJoystick->PosicionPantallaJoystick(n).y <= 0) sentido = -1;
     luchador->sentidoJugador = sentido;
     arrayJugadores[size_t(n)] = luchador;
-    const engine::Vector2 p = PosicionSalida(n, Total(), sentido);
+    const engine::Vector2 p = PosicionSalida(n, sentido);
     go.transform().SetPosition({p.x, p.y, 0});
 }
 

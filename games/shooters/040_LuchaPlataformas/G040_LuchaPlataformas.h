@@ -49,7 +49,7 @@ public:
     // The Device standings and the end menu.
     void OrdenarJugadores() { Terminar(); }
     // Where a fighter starts: on his side's floor, within the first screen and between the sticks.
-    static engine::Vector2 PosicionSalida(int n, int total, int sentido);
+    static engine::Vector2 PosicionSalida(int n, int sentido);
 
     void LateUpdate() override;
 
