@@ -58,6 +58,8 @@ const Partida kPartidas[] = {
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
     {"G031_AtaqueDefensa", 31, 1, 600, 1800, nullptr},
+    {"G022_Aviones", 22, 1, 120, 1800, nullptr},
+    {"G040_LuchaPlataformas", 40, 1, 120, 1800, nullptr},
     {"G023_DisparoNaves", 23, 1, 120, 1200, nullptr},
     {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
