@@ -29,6 +29,9 @@
 #include "games/arena/021_ComeCome/BuildG021Scene.h"
 #include "games/arena/034_Serpientes/BuildG034Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/shooters/031_AtaqueDefensa/BuildG031Scene.h"
+#include "games/shooters/022_Aviones/BuildG022Scene.h"
+#include "games/shooters/040_LuchaPlataformas/BuildG040Scene.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
@@ -36,6 +39,7 @@
 #include "games/sports/009_Circuito/BuildG009Scene.h"
 #include "games/sports/020_Voleibol/BuildG020Scene.h"
 #include "games/sports/033_Cabezudos/BuildG033Scene.h"
+#include "games/puzzles/036_AdivinarPersonaje/BuildG036Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -90,7 +94,11 @@ void RegisterScenes() {
     SceneManager::Register("G021_ComeCome", BuildG021Scene);
     SceneManager::Register("G034_Serpientes", BuildG034Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G031_AtaqueDefensa", BuildG031Scene);
+    SceneManager::Register("G022_Aviones", BuildG022Scene);
+    SceneManager::Register("G040_LuchaPlataformas", BuildG040Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);
+    SceneManager::Register("G036_AdivinarPersonaje", BuildG036Scene);
 }
 
 }  // namespace app
