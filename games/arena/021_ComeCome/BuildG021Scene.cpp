@@ -34,10 +34,10 @@ void ConstruirJugador(GameObject& raiz) {
     // Moved by its transform alone: nothing pushes it.
     raiz.GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto* jugador = raiz.AddComponent<PlayerCome>();
-    GameObject& despacio = Hijo(raiz, "Despacio", {-0.1f, 0.55f});
-    Dibujo(despacio, Sprite::Emoji("\xF0\x9F\x90\x8C", 0.5f), "Default", 6);
-    GameObject& rapido = Hijo(raiz, "Rapido", {-0.62f, 0});
-    Dibujo(rapido, Sprite::Emoji("\xF0\x9F\x92\xA8", 0.5f), "Default", 6);
+    GameObject& despacio = Hijo(raiz, "Despacio", {-0.1f, 0.62f});
+    Dibujo(despacio, Sprite::Emoji("\xF0\x9F\x90\x8C", 0.7f), "Default", 6);
+    GameObject& rapido = Hijo(raiz, "Rapido", {-0.7f, 0});
+    Dibujo(rapido, Sprite::Emoji("\xF0\x9F\x92\xA8", 0.7f), "Default", 6);
     jugador->indicadorDespacio = &despacio;
     jugador->indicadorRapido = &rapido;
     auto* sonido = raiz.AddComponent<engine::AudioSource>();
