@@ -24,14 +24,8 @@ using engine::GameObject;
 using engine::Sprite;
 
 constexpr float kTamanoCamara = 6.5f;
-// The arena is the column between the sticks (the middle ones moved beside the corners), clear of the
-// scoreboard tabs and counters along the top and bottom edges.
+// The middle seats' sticks move beside the corners, so the arena between the sticks stays one piece.
 constexpr float kAnclaMandoMedio = 0.27f;
-constexpr MargenesArena kMargenes{.izquierdo = 455.f / 1280, .derecho = 455.f / 1280, .inferior = 55.f / 720, .superior = 55.f / 720};
-constexpr float kAnchoVista = 2 * kTamanoCamara * 16 / 9;
-constexpr float kAltoVista = 2 * kTamanoCamara;
-constexpr float kAnchoArena = kAnchoVista * (1 - kMargenes.izquierdo - kMargenes.derecho);
-constexpr float kAltoArena = kAltoVista * (1 - kMargenes.inferior - kMargenes.superior);
 // Rings lie 0.2 apart along the trail; heads and rings touch through small circles, so a turn never
 // brings a head onto its own first rings.
 constexpr float kDistanciaAnillos = 0.2f;
@@ -83,23 +77,22 @@ void ConstruirComida(GameObject& raiz) {
                                            {kLadoComida * 1.5f, kLadoComida * 1.5f});
 }
 
-// The arena's floor and rim, and the four walls the bots' feelers see just outside it.
+// The arena's floor and rim, sized by the controller once it knows which sticks are in use, and the
+// four walls the bots' feelers see just outside it.
 GameObject* ConstruirArena() {
     GameObject* arena = GameObject::Create("Arena");
-    const float centroY = kAltoVista * (kMargenes.inferior - kMargenes.superior) / 2;
-    const float centroX = kAnchoVista * (kMargenes.izquierdo - kMargenes.derecho) / 2;
-    arena->transform().SetPosition({centroX, centroY, 0});
-    Dibujo(*arena, Sprite::RoundedRectangle({kAnchoArena + 0.16f, kAltoArena + 0.16f}, 0.02f, Color::FromBytes(200, 170, 90)), "Default",
-           -501);
-    Dibujo(Hijo(*arena, "Suelo"), Sprite::Shape(engine::ShapeKind::Rectangle, {kAnchoArena, kAltoArena}, Color::FromBytes(34, 52, 40)),
-           "Default", -500);
+    Dibujo(Hijo(*arena, "Borde"), Sprite::Shape(engine::ShapeKind::Rectangle, {1, 1}, Color::FromBytes(200, 170, 90)), "Default", -501);
+    Dibujo(Hijo(*arena, "Suelo"), Sprite::Shape(engine::ShapeKind::Rectangle, {1, 1}, Color::FromBytes(34, 52, 40)), "Default", -500);
+    return arena;
+}
+
+GameObject* ConstruirBordes() {
     GameObject* bordes = GameObject::Create("Bordes");
-    const engine::Vector2 lados[] = {{kAnchoArena + 2, 1}, {kAnchoArena + 2, 1}, {1, kAltoArena + 2}, {1, kAltoArena + 2}};
-    for (const engine::Vector2& lado : lados) {
+    for (int k = 0; k < 4; ++k) {
         GameObject& borde = Hijo(*bordes, "Borde");
         borde.layer = engine::Layers::miLayer0;
         auto* caja = borde.AddComponent<engine::BoxCollider2D>();
-        caja->SetSize(lado);
+        caja->SetSize({1, 1});
         caja->SetIsTrigger(true);
     }
     return bordes;
@@ -124,11 +117,10 @@ void BuildG034Scene(engine::Scene& scene) {
                                                                    .sonidos = Sonidos(),
                                                                    .marcadores = true});
     Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
-    GameObject* bordes = ConstruirArena();
     GameObject* controlador = GameObject::Create("G034_Serpientes");
     auto* juego = controlador->AddComponent<G034_Serpientes>();
-    juego->margenes = kMargenes;
-    juego->bordesGO = bordes;
+    juego->arenaGO = ConstruirArena();
+    juego->bordesGO = ConstruirBordes();
     juego->controlJoystick = base.joysticks;
     juego->marcadores = base.marcadores;
     juego->textosCuentaAtras = Comun::CrearCuentaAtras(base.lienzo->transform(), 420);

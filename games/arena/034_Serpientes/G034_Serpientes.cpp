@@ -1,7 +1,9 @@
 #include "games/arena/034_Serpientes/G034_Serpientes.h"
 
+#include <algorithm>
 #include <string>
 
+#include "framework/controls/Asientos.h"
 #include "framework/controls/ControlJoystick.h"
 #include "framework/scoreboards/Marcadores.h"
 #include "framework/state/VariablesGlobales.h"
@@ -13,7 +15,11 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace N034_Serpientes {
@@ -39,19 +45,56 @@ const Comun::FichaJuego& G034_Serpientes::Ficha() const {
 }
 
 void G034_Serpientes::AlDespertar() {
-    const Comun::BordesVista b = Bordes();
-    const float ancho = b.derecho - b.izquierdo, alto = b.superior - b.inferior;
-    bordeIzquierdo = b.izquierdo + ancho * margenes.izquierdo;
-    bordeDerecho = b.derecho - ancho * margenes.derecho;
-    bordeInferior = b.inferior + alto * margenes.inferior;
-    bordeSuperior = b.superior - alto * margenes.superior;
-    // The walls stand half a unit outside the arena.
-    const engine::Vector3 sitios[] = {{0, bordeSuperior + 0.5f, 0}, {0, bordeInferior - 0.5f, 0},
-                                      {bordeIzquierdo - 0.5f, 0, 0}, {bordeDerecho + 0.5f, 0, 0}};
-    if (bordesGO)
-        for (int k = 0; k < 4 && k < bordesGO->transform().childCount(); ++k) bordesGO->transform().GetChild(k)->SetPosition(sitios[k]);
     arrayJugadores.assign(size_t(Total()), nullptr);
     muertosDispositivo = 0;
+}
+
+void G034_Serpientes::MedirArena() {
+    const Comun::BordesVista b = Bordes();
+    const engine::Camera* camara = Camara();
+    const float anchoPx = camara ? float(camara->pixelWidth()) : 1280.f;
+    const float altoPx = camara ? float(camara->pixelHeight()) : 720.f;
+    const float escala = anchoPx / 1280.f;
+    // Between the sticks in use on the left half of the screen and those on the right half.
+    float izquierdaPx = holguras.lados * escala, derechaPx = anchoPx - holguras.lados * escala;
+    if (controlJoystick)
+        for (int asiento = 0; asiento < Asientos::kNumeroAsientos; ++asiento) {
+            const engine::Joystick* mando = controlJoystick->JoystickDeAsiento(asiento);
+            const auto* rect = mando && mando->gameObject().activeInHierarchy() ? mando->GetComponent<engine::RectTransform>() : nullptr;
+            if (!rect) continue;
+            const engine::UiRect r = rect->screenRect();
+            if (r.center().x < anchoPx / 2) izquierdaPx = std::max(izquierdaPx, r.max().x + holguras.mandos * escala);
+            else derechaPx = std::min(derechaPx, r.min.x - holguras.mandos * escala);
+        }
+    const float porPx = (b.derecho - b.izquierdo) / anchoPx;
+    const float franja = holguras.arribaAbajo * escala * (b.superior - b.inferior) / altoPx;
+    bordeIzquierdo = b.izquierdo + izquierdaPx * porPx;
+    bordeDerecho = b.izquierdo + derechaPx * porPx;
+    const float sobra = bordeDerecho - bordeIzquierdo - holguras.anchoMaximo;
+    if (sobra > 0) {
+        bordeIzquierdo += sobra / 2;
+        bordeDerecho -= sobra / 2;
+    }
+    bordeInferior = b.inferior + franja;
+    bordeSuperior = b.superior - franja;
+    const float ancho = bordeDerecho - bordeIzquierdo, alto = bordeSuperior - bordeInferior;
+    const engine::Vector3 centro{(bordeIzquierdo + bordeDerecho) / 2, (bordeInferior + bordeSuperior) / 2, 0};
+    // The walls stand half a unit outside the arena, each a unit thick.
+    const engine::Vector3 sitios[] = {{centro.x, bordeSuperior + 0.5f, 0}, {centro.x, bordeInferior - 0.5f, 0},
+                                      {bordeIzquierdo - 0.5f, centro.y, 0}, {bordeDerecho + 0.5f, centro.y, 0}};
+    const engine::Vector2 lados[] = {{ancho + 2, 1}, {ancho + 2, 1}, {1, alto + 2}, {1, alto + 2}};
+    if (bordesGO)
+        for (int k = 0; k < 4 && k < bordesGO->transform().childCount(); ++k) {
+            engine::Transform* muro = bordesGO->transform().GetChild(k);
+            muro->SetPosition(sitios[k]);
+            if (auto* caja = muro->gameObject().GetComponent<engine::BoxCollider2D>()) caja->SetSize(lados[k]);
+        }
+    if (arenaGO)
+        for (engine::Transform* parte : arenaGO->transform().children()) {
+            const float rim = parte->gameObject().name == "Borde" ? 0.16f : 0.f;
+            parte->SetPosition(centro);
+            parte->SetLocalScale({ancho + rim, alto + rim, 1});
+        }
 }
 
 void G034_Serpientes::PrepararJugador(int n, engine::GameObject& go) {
@@ -68,6 +111,8 @@ PlayerSerpientes* G034_Serpientes::Serpiente(int n) const {
 }
 
 void G034_Serpientes::AlEmpezar() {
+    // The sticks are laid out by now: the arena goes between those in use.
+    MedirArena();
     ColocarJugadores();
     // The food goes round the snakes where they now lie.
     CrearComidas();
@@ -88,13 +133,14 @@ void G034_Serpientes::AlEmpezar() {
 
 void G034_Serpientes::ColocarJugadores() {
     const int n = Total();
+    const engine::Vector3 centro{(bordeIzquierdo + bordeDerecho) / 2, (bordeInferior + bordeSuperior) / 2, 0};
     for (int i = 0; i < n; ++i) {
         engine::GameObject* go = Jugador(i);
         PlayerSerpientes* serpiente = Serpiente(i);
         if (!go || !serpiente) continue;
-        // On a circle of radius 1 round the centre, facing away from it.
+        // On a circle of radius 1 round the arena's centre, facing away from it.
         const engine::Vector3 p = PosicionAnillo(i, n, 1);
-        go->transform().SetPosition(p);
+        go->transform().SetPosition(centro + p);
         go->transform().SetRotation(engine::Quat::Euler(0, 0, engine::Mathf::Atan2Deg(p.y, p.x)));
         serpiente->CrearPath();
     }

@@ -20,10 +20,17 @@ namespace N034_Serpientes {
 
 class PlayerSerpientes;
 
-// The arena within the view, as fractions of its width and height cut off each side (the sticks stand
-// beside it, the scoreboards and counters above and below it).
-struct MargenesArena {
-    float izquierdo = 0, derecho = 0, inferior = 0, superior = 0;
+// How the arena keeps clear of what stands on the screen, in pixels of the 1280x720 reference: a
+// strip along the top and bottom edges (scoreboard tabs, clocks, the Single counter), one along the
+// sides, and a gap beside every stick in use (the arena runs between the sticks on the left and those
+// on the right).
+struct HolgurasArena {
+    float arribaAbajo = 55;
+    float lados = 40;
+    float mandos = 10;
+    // The widest the arena gets in world units, centred in the room the sticks leave (25 coloured
+    // foods over a wider one lie too far apart to reach a level's rings in time).
+    float anchoMaximo = 8;
 };
 
 class G034_Serpientes : public Comun::Juego<G034_Serpientes> {
@@ -43,7 +50,9 @@ public:
     engine::Ref<engine::GameObject> comidasGO;
     // Four walls just outside the arena: top, bottom, left, right.
     engine::Ref<engine::GameObject> bordesGO;
-    MargenesArena margenes;
+    // The arena's floor and rim (children "Suelo" and "Borde"), sized to the arena when play starts.
+    engine::Ref<engine::GameObject> arenaGO;
+    HolgurasArena holguras;
     float bordeDerecho = 3, bordeIzquierdo = -3, bordeSuperior = 4, bordeInferior = -4;
     float temporizadorVelocidad = 0;
     float frecuenciaVelocidad = 5;
@@ -74,6 +83,8 @@ protected:
     void AlContinuar() override;
 
 private:
+    // The arena between the sticks in use, its walls and its floor.
+    void MedirArena();
     void ColocarJugadores();
     void CrearComidas();
     void MostrarSingle();

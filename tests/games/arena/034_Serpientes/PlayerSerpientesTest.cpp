@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(PlayerSerpientesTest, ANewSnakeLiesStraightBehindItsHeadFacingAwayFromTheCentre) {
+TEST_F(PlayerSerpientesTest, ANewSnakeLiesStraightBehindItsHeadFacingAwayFromTheArenasCentre) {
     ArrancarDevice(2).numeroBots = 1;
     G034_Serpientes& juego = Abrir();
     const VariablesGlobales& globales = *VariablesGlobales::instance;
@@ -65,7 +65,8 @@ TEST_F(PlayerSerpientesTest, ANewSnakeLiesStraightBehindItsHeadFacingAwayFromThe
         ASSERT_EQ(s.Longitud(), 5);
         EXPECT_FALSE(s.bot);
         EXPECT_EQ(s.gameObject().name, "Player" + std::to_string(n));
-        const Vector2 p = s.Cabeza();
+        // Round the arena's centre.
+        const Vector2 p = s.Cabeza() - Vector2{(juego.bordeIzquierdo + juego.bordeDerecho) / 2, (juego.bordeInferior + juego.bordeSuperior) / 2};
         const float a = (240.f - 120.f * float(n)) * engine::Mathf::Deg2Rad;
         EXPECT_NEAR(Vec2::Distance(p, Vector2{std::sin(a), std::cos(a)} * (1 + 1.f / 60)), 0, 1e-3f);
         EXPECT_NEAR(Vec2::Dot(s.Frente(), p), Vec2::Magnitude(p), 1e-4f) << "facing away from the centre";

@@ -161,11 +161,11 @@ protected:
                 choca = choca || libre < 0.2f || q.x > juego.bordeDerecho - margen || q.x < juego.bordeIzquierdo + margen ||
                         q.y > juego.bordeSuperior - margen || q.y < juego.bordeInferior + margen;
                 // Room to turn: a way that brushes past rings is worth less.
-                coste += (0.5f - libre) * 2;
+                coste += (0.5f - libre);
                 // Another head is kept well clear, where it will be by then if it goes straight on.
                 for (const auto& [o, v] : cabezas) {
                     choca = choca || engine::Vec2::Distance(q, o + v * (float(paso) * dt)) < 0.4f;
-                    for (float t = 0; t <= 1.f; t += 0.1f) coste += std::max(0.f, 1.2f - engine::Vec2::Distance(q, o + v * t)) * 3;
+                    for (float t = 0; t <= 0.61f; t += 0.1f) coste += std::max(0.f, 1.f - engine::Vec2::Distance(q, o + v * t)) * 2;
                 }
                 if (choca) coste += 1000.f * float(kPasos + 1 - paso);
                 // White food costs a ring: worth a detour, not a crash.
