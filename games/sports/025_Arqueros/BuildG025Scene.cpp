@@ -1,14 +1,14 @@
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 
+#include "games/common/BarraFuerza.h"
 #include "games/common/PanelCuentaAtras.h"
 #include "shell/menus/AgregarMenus.h"
 #include "games/common/PiezasEscena.h"
+#include "games/common/PoolFlechas.h"
 #include "games/common/PreambuloEscena.h"
-#include "games/sports/025_Arqueros/BarraFuerza.h"
 #include "games/sports/025_Arqueros/Flecha.h"
 #include "games/sports/025_Arqueros/G025_Arqueros.h"
 #include "games/sports/025_Arqueros/PlayerArquero.h"
-#include "games/sports/025_Arqueros/PoolFlechas.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
@@ -65,7 +65,7 @@ void ConstruirArquero(GameObject& raiz) {
     Sprite relleno = Sprite::Shape(engine::ShapeKind::Rectangle, {0.8f, 0.12f}, Color::white());
     relleno.pivot = {0, 0.5f};
     Dibujo(barra, relleno, "Default", 13);
-    auto* fuerza = barra.AddComponent<BarraFuerza>();
+    auto* fuerza = barra.AddComponent<Comun::BarraFuerza>();
     barra.SetActive(false);
 
     raiz.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -143,7 +143,7 @@ void BuildG025Scene(engine::Scene& scene) {
     juego->spriteArqueros = {Sprite::Emoji("🧝", 0.7f), Sprite::Emoji("🤠", 0.7f), Sprite::Emoji("🥷", 0.7f),
                              Sprite::Emoji("🧙", 0.7f), Sprite::Emoji("🧛", 0.7f), Sprite::Emoji("🧑‍🚀", 0.7f)};
     juego->sonidoMorir = Comun::Fuente(*controlador, "G025_Morir");
-    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<PoolFlechas>();
+    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<Comun::PoolFlechas>();
     pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
     pool->elementosGO = juego->flechasGO;
 }
