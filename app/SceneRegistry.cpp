@@ -27,6 +27,7 @@
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
+#include "games/sports/026_PathBezier/BuildG026Scene.h"
 #include "games/sports/029_Blancos/BuildG029Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
@@ -86,6 +87,7 @@ void RegisterScenes() {
     SceneManager::Register("G019_Esquivar", BuildG019Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);
+    SceneManager::Register("G026_PathBezier", BuildG026Scene);
     SceneManager::Register("G029_Blancos", BuildG029Scene);
 }
 

@@ -58,6 +58,7 @@ const Partida kPartidas[] = {
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
     {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
+    {"G026_PathBezier", 26, 1, 120, 1800, nullptr},
     {"G029_Blancos", 29, 1, 120, 1800, bench_support::PilotoBallestas},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
