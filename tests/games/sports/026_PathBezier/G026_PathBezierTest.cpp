@@ -351,24 +351,14 @@ TEST_F(G026_PathBezierTest, AHeadlessGameEndsWithTheSameLineForTheSameSeed) {
         [&](G026_PathBezier& juego) { CorrerHasta([&] { return juego.terminado(); }, 125); });
 }
 
-// The pilot plays player 0 until the level ends, taking the continue if it is offered; true when won.
+// The pilot plays player 0 until the level ends, taking the continue if it is offered.
 class G026_PilotoTest : public G026_PathBezierTest, public testing::WithParamInterface<int> {};
 
 // No bot and five hits at level 1; two bots and nine hits at 15; five bots, nine hits and the
 // fastest targets at 30.
 TEST_P(G026_PilotoTest, APilotWinsTheLevel) {
     G026_PathBezier& juego = Single(GetParam());
-    for (int intento = 0; intento < 2 && !juego.terminado(); ++intento) {
-        CorrerHasta(
-            [&] {
-                if (juego.terminado()) return true;
-                Pilotar();
-                return false;
-            },
-            125);
-        if (Veces("AbrirMenuRewarded") == 1 && intento == 0) juego.ContinuarJuego();
-    }
-    EXPECT_EQ(menu.ultimoMuerto, false) << juego.single_Actuales << " of " << juego.single_Totales;
+    EXPECT_TRUE(GanarConPiloto([&] { Pilotar(); }, 125)) << juego.single_Actuales << " of " << juego.single_Totales;
 }
 INSTANTIATE_TEST_SUITE_P(Niveles, G026_PilotoTest, testing::Values(1, 15, 30));
 

@@ -375,24 +375,14 @@ TEST_F(G029_BlancosTest, AHeadlessGameEndsWithTheSameLineForTheSameSeed) {
         [&](G029_Blancos& juego) { CorrerHasta([&] { return juego.terminado(); }, 125); });
 }
 
-// The pilot plays player 0 until the level ends, taking the continue if it is offered; true when won.
+// The pilot plays player 0 until the level ends, taking the continue if it is offered.
 class G029_PilotoTest : public G029_BlancosTest, public testing::WithParamInterface<int> {};
 
 // No obstacle and the full target at level 1; at level 21 two obstacles; at 40 all three and the
 // smallest target, 42 hits.
 TEST_P(G029_PilotoTest, APilotWinsTheLevel) {
     G029_Blancos& juego = Single(GetParam());
-    for (int intento = 0; intento < 2 && !juego.terminado(); ++intento) {
-        CorrerHasta(
-            [&] {
-                if (juego.terminado()) return true;
-                Pilotar();
-                return false;
-            },
-            300);
-        if (Veces("AbrirMenuRewarded") == 1 && intento == 0) juego.ContinuarJuego();
-    }
-    EXPECT_EQ(menu.ultimoMuerto, false) << juego.single_Actuales << " of " << juego.single_Totales;
+    EXPECT_TRUE(GanarConPiloto([&] { Pilotar(); }, 300)) << juego.single_Actuales << " of " << juego.single_Totales;
 }
 INSTANTIATE_TEST_SUITE_P(Niveles, G029_PilotoTest, testing::Values(1, 21, 40));
 
