@@ -5,6 +5,7 @@
 
 #include "games/common/BarraFuerza.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasArco.h"
 #include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PoolFlechas.h"
@@ -41,17 +42,6 @@ const std::vector<engine::Vector2> kRutaDiana{{0, -1.55f}, {0.22f, 0}, {0, 1.55f
 // The obstacles' x under their parent, which stands 3 units in from the right edge.
 constexpr float kObstaculosX[3] = {-2.3f, -1.15f, 0};
 
-engine::ClipSynth::Samples Cuerda() {
-    auto muestras = engine::ClipSynth::Sweep(420, 160, 0.12f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Decay(muestras, 20);
-    return muestras;
-}
-engine::ClipSynth::Samples Clavar() {
-    auto muestras = engine::ClipSynth::Noise(0.07f, 0.5f, 0.35f, 7);
-    engine::ClipSynth::Decay(muestras, 45);
-    return muestras;
-}
-
 void ConstruirBallesta(GameObject& raiz) {
     // Child 0: the bow, a stock along its right with the limbs across its front.
     GameObject& arco = Hijo(raiz, "Arco");
@@ -76,11 +66,9 @@ void ConstruirBallesta(GameObject& raiz) {
 }
 
 void ConstruirFlecha(GameObject& raiz) {
-    Dibujo(raiz, Sprite::Shape(engine::ShapeKind::Rectangle, {0.55f, 0.06f}, Color::FromBytes(250, 230, 190)), "Default", 20);
-    GameObject& punta = Hijo(raiz, "Punta", {0.3f, 0});
-    punta.transform().SetLocalEulerAngles({0, 0, -90});
-    Dibujo(punta, Sprite::Shape(engine::ShapeKind::Triangle, {0.16f, 0.16f}, Color::FromBytes(200, 200, 210)), "Default", 21);
-    GameObject& estela = Hijo(raiz, "Estela", {-0.27f, 0});
+    Comun::CuerpoFlecha(raiz);
+    // The trail in the shooter's colour behind the feathers.
+    GameObject& estela = Hijo(raiz, "Estela", {-0.3f, 0});
     auto* trail = estela.AddComponent<engine::TrailRenderer>();
     trail->time = 0.35f;
     trail->startWidth = 0.09f;
@@ -88,16 +76,9 @@ void ConstruirFlecha(GameObject& raiz) {
     trail->minVertexDistance = 0.05f;
     trail->sortingLayerName = "Default";
     trail->sortingOrder = 19;
-    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    rb->SetGravityScale(0.6f);
-    auto* caja = raiz.AddComponent<engine::BoxCollider2D>();
-    caja->SetSize({0.45f, 0.1f});
-    caja->SetIsTrigger(true);
     auto* flecha = raiz.AddComponent<Flecha>();
     flecha->trail = trail;
-    flecha->sonidoDisparo = Comun::Fuente(Hijo(raiz, "SonidoDisparo"), "G029_Cuerda");
-    flecha->sonidoClavar = Comun::Fuente(Hijo(raiz, "SonidoClavar"), "G029_Clavar");
+    Comun::SonidosFlecha(*flecha, "G029_Cuerda", "G029_Clavar");
 }
 
 void ConstruirMasUno(GameObject& raiz) {
@@ -168,7 +149,7 @@ void BuildG029Scene(engine::Scene& scene) {
     const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {
         .controles = Comun::Controles::Botones,
         .fondo = kFondo,
-        .sonidos = {{"G029_Cuerda", Cuerda}, {"G029_Clavar", Clavar}},
+        .sonidos = {{"G029_Cuerda", Comun::SonidoCuerda}, {"G029_Clavar", Comun::SonidoClavar}},
         .marcadores = true,
     });
     // The crossbows ride the middle of the left edge: the pause button goes up into the top strip.
