@@ -103,10 +103,7 @@ public:
                 m.moviles.push_back(Oscilacion(go, b));
             } else {
                 m.fijas.push_back({b.min().x, b.max().x, b.min().y, b.max().y});
-                if (const Pistolero* tirador = go.GetComponent<Pistolero>()) {
-                    m.amenazas.push_back(b.center.x);
-                    (void)tirador;
-                }
+                if (go.GetComponent<Pistolero>()) m.amenazas.push_back(b.center.x);
             }
         }
         // The gunners' next shots, from the muzzle along their line.
@@ -223,14 +220,14 @@ private:
             if (&hijo->gameObject() == &go) break;
             ++indice;
         }
+        if (!tramo || indice >= int((horizontal ? tramo->velocidadOsciladoresH : tramo->velocidadOsciladores).size())) {
+            movil.centro.assign(kPasos, engine::Vector2{b.center.x, b.center.y});
+            return movil;
+        }
         const auto& velocidades = horizontal ? tramo->velocidadOsciladoresH : tramo->velocidadOsciladores;
         const auto& limites = horizontal ? tramo->limiteOsciladoresH : tramo->limiteOsciladores;
         const auto& sentidos = horizontal ? tramo->sentidoOsciladoresH : tramo->sentidoOsciladores;
         engine::Vector3 local = go.transform().localPosition();
-        if (!tramo || indice >= int(velocidades.size())) {
-            movil.centro.assign(kPasos, engine::Vector2{b.center.x, b.center.y});
-            return movil;
-        }
         int sentido = sentidos[size_t(indice)];
         const engine::Vector3 desfase = go.transform().position() - b.center;
         for (int n = 0; n < kPasos; ++n) {
