@@ -69,6 +69,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // Single has no end, and a fighter lasts ten thousand hits.
     {"G040_LuchaPlataformas", "single"},
     {"G040_LuchaPlataformas", "device"},
+    // Names nobody spells.
+    {"G036_AdivinarPersonaje", "single"},
+    {"G036_AdivinarPersonaje", "device"},
 };
 
 struct Corrida {
