@@ -57,6 +57,7 @@ const Partida kPartidas[] = {
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G043_DueloNaves", 43, 1, 120, 1800, nullptr},
     {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},

@@ -65,6 +65,8 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G028_BlockStack", "device"},
     // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
     {"G025_Arqueros", "single"},
+    // Six people's ships that nobody steers seldom line up with one another, and no bot flies.
+    {"G043_DueloNaves", "device"},
 };
 
 struct Corrida {
