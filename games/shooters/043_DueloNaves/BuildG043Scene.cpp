@@ -2,6 +2,7 @@
 
 #include "games/common/BGScroll.h"
 #include "games/common/BarraVida.h"
+#include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
 #include "games/common/PoolDinamico.h"
 #include "games/common/PreambuloEscena.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "shell/menus/AgregarMenus.h"
 
 namespace N043_DueloNaves {
@@ -142,21 +142,9 @@ void ConstruirFondo(float anchoVista) {
     for (engine::Transform* estrella : tile.transform().children())
         if (auto* dibujo = estrella->gameObject().GetComponent<engine::SpriteRenderer>()) dibujo->sortingLayerName = "Fondo-2";
     // The band the ships fly in, with a rim at the heights they stop at.
-    GameObject* banda = GameObject::Create("Banda");
-    Dibujo(*banda, Sprite::Shape(engine::ShapeKind::Rectangle, {anchoVista + 2, 8}, Color(0.3f, 0.4f, 0.9f, 0.12f)), "Fondo-1");
-    for (float y : {-4.f, 4.f})
-        Dibujo(Hijo(*banda, "Borde", {0, y}), Sprite::Shape(engine::ShapeKind::Rectangle, {anchoVista + 2, 0.06f}, Color(0.6f, 0.7f, 1, 0.5f)),
-               "Fondo-1", 1);
+    Comun::BandaDeJuego({anchoVista + 2, 8});
 }
 
-// Each stick slides toward its own long edge, so the band between them stays clear.
-void SticksAlBorde(ControlJoystick& mandos) {
-    for (engine::Transform* asiento : mandos.transform().children()) {
-        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        rect->anchoredPosition.y += rect->anchorMin.y == 0.f ? -kSticksAlBorde : kSticksAlBorde;
-    }
-}
 }  // namespace
 
 }  // namespace N043_DueloNaves
@@ -169,7 +157,7 @@ void BuildG043Scene(engine::Scene& scene) {
         .fondo = kFondo,
         .sonidos = {{"G043_Disparo", Disparo}, {"G043_Impacto", Impacto}},
     });
-    if (base.joysticks) SticksAlBorde(*base.joysticks);
+    if (base.joysticks) Comun::AcercarMandosAlBorde(*base.joysticks, kSticksAlBorde);
     // Play fills the middle of the left edge: the pause button goes up into the top strip.
     if (base.menu) shell::ColocarBotonPausa(*base.menu, {0.3f, 1});
     ConstruirFondo(2 * kTamanoVista * 16.f / 9.f);

@@ -11,9 +11,9 @@
 namespace N043_DueloNaves {
 namespace {
 
-class BalaTest : public DueloNavesFixture {};
+class BalaDueloNavesTest : public DueloNavesFixture {};
 
-TEST_F(BalaTest, ABulletHarmsTheShipItMeetsUnlessBothAreBots) {
+TEST_F(BalaDueloNavesTest, ABulletHarmsTheShipItMeetsUnlessBothAreBots) {
     struct Caso {
         const char* que;
         int tirador, blanco;
@@ -39,7 +39,7 @@ TEST_F(BalaTest, ABulletHarmsTheShipItMeetsUnlessBothAreBots) {
     }
 }
 
-TEST_F(BalaTest, AShieldSwallowsTheBulletWithoutBurstOrSound) {
+TEST_F(BalaDueloNavesTest, AShieldSwallowsTheBulletWithoutBurstOrSound) {
     ConBots(2, 0);
     StepFrames(1);
     Congelar();
@@ -56,7 +56,7 @@ TEST_F(BalaTest, AShieldSwallowsTheBulletWithoutBurstOrSound) {
     EXPECT_FLOAT_EQ(Vida(1), 100);
 }
 
-TEST_F(BalaTest, AShipFiresOnlyAlongTheWayItFaces) {
+TEST_F(BalaDueloNavesTest, AShipFiresOnlyAlongTheWayItFaces) {
     G043_DueloNaves& juego = ConBots(2, 0);
     StepFrames(1);
     Congelar();
@@ -80,7 +80,7 @@ TEST_F(BalaTest, AShipFiresOnlyAlongTheWayItFaces) {
     EXPECT_FALSE(bala.gameObject().activeSelf());
 }
 
-TEST_F(BalaTest, ABurstGrowsToSevenTenthsAndShrinksInFourteenSteps) {
+TEST_F(BalaDueloNavesTest, ABurstGrowsToSevenTenthsAndShrinksInFourteenSteps) {
     ConBots(2, 0);
     StepFrames(1);
     Congelar();
