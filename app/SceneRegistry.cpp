@@ -25,6 +25,7 @@
 #include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
+#include "games/shooters/014_Naves/BuildG014Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
 #include "games/shooters/043_DueloNaves/BuildG043Scene.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
@@ -84,6 +85,7 @@ void RegisterScenes() {
     SceneManager::Register("G010_Rocas", BuildG010Scene);
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
     SceneManager::Register("G019_Esquivar", BuildG019Scene);
+    SceneManager::Register("G014_Naves", BuildG014Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
     SceneManager::Register("G043_DueloNaves", BuildG043Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);

@@ -58,6 +58,7 @@ const Partida kPartidas[] = {
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
     {"G043_DueloNaves", 43, 1, 120, 1800, nullptr},
+    {"G014_Naves", 14, 1, 120, 1800, nullptr},
     {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
