@@ -16,7 +16,8 @@ namespace {
 class RecorridoDueloNavesTest : public DueloNavesFixture {
 protected:
     // Flies player 0 by his stick: out of the lane of any bullet coming at him, to a power-up close by
-    // (a shield from farther), else to a few units from the nearest bot, a little above it, facing it.
+    // (a shield from farther), else a little above the weakest bot near him, a few units off (close in
+    // while shielded), facing it.
     void Pilotar(float segundos) {
         G043_DueloNaves& juego = Juego();
         for (int frame = 0; frame < int(segundos * 60) && !juego.terminado(); ++frame) {
@@ -72,7 +73,8 @@ protected:
         float distancia = std::numeric_limits<float>::infinity();
         for (int n = 1; n < juego.Total(); ++n) {
             if (!juego.EnJuego(n)) continue;
-            const float d = engine::Vec2::Distance(yo, Nave(n).transform().position2D());
+            // The weakest first, so the hits finish bots instead of spreading.
+            const float d = engine::Vec2::Distance(yo, Nave(n).transform().position2D()) + 0.15f * Nave(n).Vida();
             if (d < distancia) {
                 distancia = d;
                 blanco = &Nave(n);
@@ -88,8 +90,8 @@ protected:
         const engine::Vector2 hacia = meta - yo;
         const bool mirando = Nave(0).facingRight == (b.x > yo.x);
         if (std::fabs(hacia.y) > 0.06f && (escudo || !Amenaza(yo, meta.y))) return {0, hacia.y};
-        // Closing in only: backing off would turn it away from the target.
-        if (std::fabs(b.x - yo.x) > 5) return {hacia.x, 0};
+        // Closing in only (backing off would turn it away from the target); near, while shielded.
+        if (std::fabs(b.x - yo.x) > (escudo ? 1.4f : 5.f)) return {b.x - yo.x, 0};
         // In place: a touch towards the target when it faces away.
         return mirando ? engine::Vector2{0, 0} : engine::Vector2{b.x - yo.x, 0};
     }
