@@ -38,6 +38,7 @@
 #include "games/sports/009_Circuito/BuildG009Scene.h"
 #include "games/sports/020_Voleibol/BuildG020Scene.h"
 #include "games/sports/033_Cabezudos/BuildG033Scene.h"
+#include "games/puzzles/036_AdivinarPersonaje/BuildG036Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -95,6 +96,7 @@ void RegisterScenes() {
     SceneManager::Register("G022_Aviones", BuildG022Scene);
     SceneManager::Register("G040_LuchaPlataformas", BuildG040Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);
+    SceneManager::Register("G036_AdivinarPersonaje", BuildG036Scene);
 }
 
 }  // namespace app

@@ -55,6 +55,7 @@ const Partida kPartidas[] = {
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G015_Bloques", 15, 1, 60, 1800, nullptr},
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
+    {"G036_AdivinarPersonaje", 36, 1, 60, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
     {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
     {"G043_DueloNaves", 43, 1, 60, 800, nullptr},

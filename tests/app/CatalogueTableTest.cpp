@@ -71,6 +71,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G040_LuchaPlataformas", "device"},
     // Six people's ships that nobody steers seldom line up with one another, and no bot flies.
     {"G043_DueloNaves", "device"},
+    // Names nobody spells.
+    {"G036_AdivinarPersonaje", "single"},
+    {"G036_AdivinarPersonaje", "device"},
 };
 
 struct Corrida {
