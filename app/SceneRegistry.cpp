@@ -25,7 +25,9 @@
 #include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
+#include "games/shooters/014_Naves/BuildG014Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/shooters/043_DueloNaves/BuildG043Scene.h"
 #include "games/shooters/031_AtaqueDefensa/BuildG031Scene.h"
 #include "games/shooters/022_Aviones/BuildG022Scene.h"
 #include "games/shooters/040_LuchaPlataformas/BuildG040Scene.h"
@@ -89,7 +91,9 @@ void RegisterScenes() {
     SceneManager::Register("G010_Rocas", BuildG010Scene);
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
     SceneManager::Register("G019_Esquivar", BuildG019Scene);
+    SceneManager::Register("G014_Naves", BuildG014Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G043_DueloNaves", BuildG043Scene);
     SceneManager::Register("G031_AtaqueDefensa", BuildG031Scene);
     SceneManager::Register("G022_Aviones", BuildG022Scene);
     SceneManager::Register("G040_LuchaPlataformas", BuildG040Scene);
