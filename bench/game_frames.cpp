@@ -57,7 +57,6 @@ const Partida kPartidas[] = {
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
     {"G036_AdivinarPersonaje", 36, 1, 60, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
-    {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
     {"G043_DueloNaves", 43, 1, 60, 800, nullptr},
     {"G014_Naves", 14, 1, 120, 1800, nullptr},
     {"G031_AtaqueDefensa", 31, 1, 600, 1800, nullptr},
