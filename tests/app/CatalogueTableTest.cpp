@@ -58,6 +58,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"020_Voleibol", "device"},
     {"G033_Cabezudos", "single"},
     {"G033_Cabezudos", "device"},
+    // A throwing toy with no players, score or end: only the player leaves it.
+    {"G030_Baloncesto", "single"},
+    {"G030_Baloncesto", "device"},
     // Pieces nobody places, blocks nobody launches.
     {"G015_Bloques", "single"},
     {"G015_Bloques", "device"},
