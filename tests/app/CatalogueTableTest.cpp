@@ -61,6 +61,9 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // A throwing toy with no players, score or end: only the player leaves it.
     {"G030_Baloncesto", "single"},
     {"G030_Baloncesto", "device"},
+    // Two boards that squads are placed on, and no battle, score or end after it.
+    {"G037_CampoBatalla", "single"},
+    {"G037_CampoBatalla", "device"},
     // Pieces nobody places, blocks nobody launches.
     {"G015_Bloques", "single"},
     {"G015_Bloques", "device"},
