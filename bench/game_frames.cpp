@@ -56,7 +56,7 @@ const Partida kPartidas[] = {
     {"G015_Bloques", 15, 1, 60, 1800, nullptr},
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
-    {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G023_DisparoNaves", 23, 1, 120, 1200, nullptr},
     {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
@@ -93,9 +93,10 @@ void BM_GameFrame(benchmark::State& state, const Partida* partida) {
     const std::function<void()> jugar = [&] {
         if (piloto) piloto->Jugar();
     };
+    // The first frame starts the scene, so a pilot only ever reads a game that has started.
     for (int i = 0; i < partida->calentamiento; ++i) {
-        jugar();
         engine::Engine::Tick(kFrame);
+        jugar();
     }
     if (!bench_support::EnJuego()) {
         state.SkipWithError("the game ended during its warm-up");

@@ -37,17 +37,7 @@ std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
 }
 
 bool SdlPainter::SavePng(const std::string& path) const {
-    std::vector<unsigned char> pixels = ReadPixels();
-    if (pixels.empty()) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width(), height(), 32, width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::Error(std::string("Saving ") + path + " failed: " + SDL_GetError());
-        return false;
-    }
-    const bool saved = SdlPngWriter::Save(surface, path);
-    SDL_FreeSurface(surface);
-    return saved;
+    return SdlPngWriter::SaveRgba(ReadPixels(), width(), height(), path);
 }
 
 void SdlPainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,

@@ -1,9 +1,8 @@
 #include "platform/sdl/SdlPngWriter.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <zlib.h>
 
-#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -11,60 +10,63 @@
 
 namespace engine {
 namespace {
-// An SDL stream that collects what is written into memory.
-struct MemorySink {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-};
 
-MemorySink& SinkOf(SDL_RWops* stream) { return *static_cast<MemorySink*>(stream->hidden.unknown.data1); }
-
-size_t SinkWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    MemorySink& sink = SinkOf(stream);
-    const size_t length = size * count;
-    if (sink.position + length > sink.bytes.size()) sink.bytes.resize(sink.position + length);
-    std::memcpy(sink.bytes.data() + sink.position, data, length);
-    sink.position += length;
-    return count;
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(value >> shift));
 }
 
-Sint64 SinkSeek(SDL_RWops* stream, Sint64 offset, int whence) {
-    MemorySink& sink = SinkOf(stream);
-    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(sink.position) : Sint64(sink.bytes.size());
-    const Sint64 to = from + offset;
-    if (to < 0) return SDL_SetError("seek before the start");
-    sink.position = size_t(to);
-    return to;
+// One chunk: length, type, data and the CRC of type and data.
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t length) {
+    PutBigEndian(out, uint32_t(length));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (length) out.insert(out.end(), data, data + length);
+    const uLong crc = crc32(0L, out.data() + typeAt, uInt(4 + length));
+    PutBigEndian(out, uint32_t(crc));
 }
 
-Sint64 SinkSize(SDL_RWops* stream) { return Sint64(SinkOf(stream).bytes.size()); }
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-int SinkClose(SDL_RWops* stream) {
-    SDL_FreeRW(stream);
-    return 0;
+// One row with the "Sub" filter: each byte minus the same channel of the pixel to its left.
+void FilterRow(const unsigned char* source, int width, int channels, std::vector<uint8_t>& row) {
+    row[0] = 1;
+    std::array<uint8_t, 4> left{};
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < channels; ++c) {
+            const uint8_t value = source[size_t(x) * 4 + size_t(c)];
+            row[1 + size_t(x) * size_t(channels) + size_t(c)] = uint8_t(value - left[size_t(c)]);
+            left[size_t(c)] = value;
+        }
 }
 
-bool Encode(SDL_Surface* surface, std::vector<uint8_t>& png) {
-    MemorySink sink;
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return false;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->size = SinkSize;
-    stream->seek = SinkSeek;
-    stream->read = SinkRead;
-    stream->write = SinkWrite;
-    stream->close = SinkClose;
-    stream->hidden.unknown.data1 = &sink;
-    const bool encoded = IMG_SavePNG_RW(surface, stream, /*freedst=*/1) == 0;
-    png = std::move(sink.bytes);
-    return encoded && !png.empty();
+// The filtered rows packed as one zlib stream, a row at a time, so no copy of the whole picture is made.
+bool Deflate(const std::vector<unsigned char>& rgba, int width, int height, int channels, std::vector<uint8_t>& packed) {
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return false;
+    std::vector<uint8_t> row(size_t(width) * size_t(channels) + 1);
+    std::array<uint8_t, 64 * 1024> chunk;
+    int status = Z_OK;
+    for (int y = 0; y <= height && status != Z_STREAM_END; ++y) {
+        const bool last = y == height;
+        if (!last) {
+            FilterRow(rgba.data() + size_t(y) * size_t(width) * 4, width, channels, row);
+            stream.next_in = row.data();
+            stream.avail_in = uInt(row.size());
+        }
+        do {
+            stream.next_out = chunk.data();
+            stream.avail_out = uInt(chunk.size());
+            status = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            if (status == Z_STREAM_ERROR) break;
+            packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+        } while (stream.avail_out == 0 || (last && status != Z_STREAM_END));
+        if (status == Z_STREAM_ERROR) break;
+    }
+    deflateEnd(&stream);
+    return status == Z_STREAM_END;
 }
-}  // namespace
 
-bool SdlPngWriter::Save(SDL_Surface* surface, const std::string& path) {
-    std::vector<uint8_t> png;
-    if (!surface || !Encode(surface, png)) {
-        Log::Error("Saving " + path + " failed: " + IMG_GetError());
+bool Write(const std::vector<uint8_t>& png, const std::string& path) {
+    if (png.empty()) {
+        Log::Error("Saving " + path + " failed: the picture could not be encoded");
         return false;
     }
     if (std::string problem = DataFile::WriteWhole(path, png); !problem.empty()) {
@@ -74,23 +76,39 @@ bool SdlPngWriter::Save(SDL_Surface* surface, const std::string& path) {
     return true;
 }
 
+bool HasPicture(const std::vector<unsigned char>& rgba, int width, int height, const std::string& path) {
+    if (width > 0 && height > 0 && rgba.size() >= size_t(width) * size_t(height) * 4) return true;
+    Log::Error("Saving " + path + " failed: no picture");
+    return false;
+}
+
+}  // namespace
+
+std::vector<uint8_t> SdlPngWriter::Encode(const std::vector<unsigned char>& rgba, int width, int height, int channels) {
+    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
+        rgba.size() < size_t(width) * size_t(height) * 4)
+        return {};
+    std::vector<uint8_t> packed;
+    if (!Deflate(rgba, width, height, channels, packed)) return {};
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    png.reserve(packed.size() + 64);
+    std::vector<uint8_t> header;
+    PutBigEndian(header, uint32_t(width));
+    PutBigEndian(header, uint32_t(height));
+    // 8 bits a channel; colour type 2 (RGB) or 6 (RGBA); deflate, adaptive filters, no interlace.
+    header.insert(header.end(), {8, uint8_t(channels == 4 ? 6 : 2), 0, 0, 0});
+    PutChunk(png, "IHDR", header.data(), header.size());
+    PutChunk(png, "IDAT", packed.data(), packed.size());
+    PutChunk(png, "IEND", nullptr, 0);
+    return png;
+}
+
 bool SdlPngWriter::SaveRgb(const std::vector<unsigned char>& rgba, int width, int height, const std::string& path) {
-    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4) {
-        Log::Error("Saving " + path + " failed: no picture");
-        return false;
-    }
-    std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
-    for (size_t pixel = 0, count = size_t(width) * size_t(height); pixel < count; ++pixel)
-        for (size_t channel = 0; channel < 3; ++channel) rgb[pixel * 3 + channel] = rgba[pixel * 4 + channel];
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
-    if (!surface) {
-        Log::Error("Saving " + path + " failed: " + SDL_GetError());
-        return false;
-    }
-    const bool saved = Save(surface, path);
-    SDL_FreeSurface(surface);
-    return saved;
+    return HasPicture(rgba, width, height, path) && Write(Encode(rgba, width, height, 3), path);
+}
+
+bool SdlPngWriter::SaveRgba(const std::vector<unsigned char>& rgba, int width, int height, const std::string& path) {
+    return HasPicture(rgba, width, height, path) && Write(Encode(rgba, width, height, 4), path);
 }
 
 }  // namespace engine

@@ -103,9 +103,11 @@ TEST_F(SeatStepsOnARaceTest, AStickStepOnTheFirstFrameMovesThatPlayersStickAndIt
     // Player 2 sits where the layout for three put him, and only his stick moves.
     EXPECT_GT(Control().Direction(2).x, 0.5f);
     for (int jugador : {0, 1}) EXPECT_EQ(Control().Direction(jugador), Vector2(0, 0)) << jugador;
-    for (int asiento = 0; asiento < 6; ++asiento)
-        if (asiento != 0 && Control().JoystickDeAsiento(asiento) != Control().JoystickDeJugador(2))
+    for (int asiento = 0; asiento < 6; ++asiento) {
+        if (asiento != 0 && Control().JoystickDeAsiento(asiento) != Control().JoystickDeJugador(2)) {
             EXPECT_FALSE(Control().JoystickDeAsiento(asiento)->isHeld()) << asiento;
+        }
+    }
     StepFrames(8);
     EXPECT_EQ(Control().Direction(2), Vector2(0, 0));
     EXPECT_FALSE(Input::IsFingerDown(EntradaAsientos::DedoDe(2)));
