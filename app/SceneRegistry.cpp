@@ -26,6 +26,9 @@
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/shooters/031_AtaqueDefensa/BuildG031Scene.h"
+#include "games/shooters/022_Aviones/BuildG022Scene.h"
+#include "games/shooters/040_LuchaPlataformas/BuildG040Scene.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
@@ -88,6 +91,9 @@ void RegisterScenes() {
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
     SceneManager::Register("G019_Esquivar", BuildG019Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G031_AtaqueDefensa", BuildG031Scene);
+    SceneManager::Register("G022_Aviones", BuildG022Scene);
+    SceneManager::Register("G040_LuchaPlataformas", BuildG040Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);
 }
 

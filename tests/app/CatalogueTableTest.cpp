@@ -40,7 +40,7 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // Ships that are never fired, and a board nobody turns over.
     {"G000_Disparos", "device"},
     {"G005_Memory", "device"},
-    // Letters nobody guesses, and a race nobody taps.
+    // Letters nobody guesses.
     {"G012_Ahorcado", "single"},
     {"G012_Ahorcado", "device"},
     {"G012_Ahorcado", "wifi"},
@@ -49,6 +49,7 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"G015_Bloques", "device"},
     {"G028_BlockStack", "single"},
     {"G028_BlockStack", "device"},
+    // A race nobody taps.
     {"G001_Carrera", "device"},
     // Nobody grabbing the coins, and cars nobody drives.
     {"G008_Coger", "device"},
@@ -64,13 +65,16 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // Two boards that squads are placed on, and no battle, score or end after it.
     {"G037_CampoBatalla", "single"},
     {"G037_CampoBatalla", "device"},
-    // Pieces nobody places, blocks nobody launches.
-    {"G015_Bloques", "single"},
-    {"G015_Bloques", "device"},
-    {"G028_BlockStack", "single"},
-    {"G028_BlockStack", "device"},
     // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
     {"G025_Arqueros", "single"},
+    // Two sides nobody plays: no attacker is ever sent across the board.
+    {"G031_AtaqueDefensa", "device"},
+    // A flight with no score, clock or end.
+    {"G022_Aviones", "single"},
+    {"G022_Aviones", "device"},
+    // Single has no end, and a fighter lasts ten thousand hits.
+    {"G040_LuchaPlataformas", "single"},
+    {"G040_LuchaPlataformas", "device"},
 };
 
 struct Corrida {
