@@ -25,11 +25,15 @@
 #include "games/arena/010_Rocas/BuildG010Scene.h"
 #include "games/arena/017_Laberinto/BuildG017Scene.h"
 #include "games/arena/019_Esquivar/BuildG019Scene.h"
+#include "games/shooters/014_Naves/BuildG014Scene.h"
 #include "games/shooters/023_DisparoNaves/BuildG023Scene.h"
+#include "games/shooters/043_DueloNaves/BuildG043Scene.h"
 #include "games/shooters/031_AtaqueDefensa/BuildG031Scene.h"
 #include "games/shooters/022_Aviones/BuildG022Scene.h"
 #include "games/shooters/040_LuchaPlataformas/BuildG040Scene.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
+#include "games/sports/026_PathBezier/BuildG026Scene.h"
+#include "games/sports/029_Blancos/BuildG029Scene.h"
 #include "games/sports/006_Futbol/BuildG006Scene.h"
 #include "games/sports/001_Carrera/BuildG001Scene.h"
 #include "games/sports/008_Coger/BuildG008Scene.h"
@@ -38,6 +42,7 @@
 #include "games/sports/033_Cabezudos/BuildG033Scene.h"
 #include "games/sports/030_Baloncesto/BuildG030Scene.h"
 #include "games/sports/037_CampoBatalla/BuildG037Scene.h"
+#include "games/puzzles/036_AdivinarPersonaje/BuildG036Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
 
@@ -90,11 +95,16 @@ void RegisterScenes() {
     SceneManager::Register("G010_Rocas", BuildG010Scene);
     SceneManager::Register("G017_Laberinto", BuildG017Scene);
     SceneManager::Register("G019_Esquivar", BuildG019Scene);
+    SceneManager::Register("G014_Naves", BuildG014Scene);
     SceneManager::Register("G023_DisparoNaves", BuildG023Scene);
+    SceneManager::Register("G043_DueloNaves", BuildG043Scene);
     SceneManager::Register("G031_AtaqueDefensa", BuildG031Scene);
     SceneManager::Register("G022_Aviones", BuildG022Scene);
     SceneManager::Register("G040_LuchaPlataformas", BuildG040Scene);
     SceneManager::Register("G025_Arqueros", BuildG025Scene);
+    SceneManager::Register("G026_PathBezier", BuildG026Scene);
+    SceneManager::Register("G029_Blancos", BuildG029Scene);
+    SceneManager::Register("G036_AdivinarPersonaje", BuildG036Scene);
 }
 
 }  // namespace app

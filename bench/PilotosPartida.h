@@ -114,7 +114,25 @@ private:
     int frame_ = 0;
 };
 
+// Every crossbow's button held for two thirds of a second and let go, the seats out of step, so
+// arrows are always charging and in flight.
+class PilotoCargas : public Piloto {
+public:
+    void Jugar() override {
+        for (int k = 0; k < 6; ++k) {
+            const int fase = (frame_ + 11 * k) % 60;
+            if (fase == 0) EntradaAsientos::Pulsar(k);
+            else if (fase == 40) EntradaAsientos::Soltar(k);
+        }
+        ++frame_;
+    }
+
+private:
+    int frame_ = 0;
+};
+
 inline std::unique_ptr<Piloto> PilotoDisparos() { return std::make_unique<PilotoTiradores>(); }
+inline std::unique_ptr<Piloto> PilotoBallestas() { return std::make_unique<PilotoCargas>(); }
 inline std::unique_ptr<Piloto> PilotoTocarTodos() { return std::make_unique<PilotoToques>(); }
 
 }  // namespace bench_support

@@ -32,7 +32,7 @@ struct Partida {
 };
 
 // scene, game id, level, warm-up frames, timed frames, pilot (the ball and stacked-heads races reach their
-// goal some 25 s in)
+// goal some 25 s in; six bot-flown dogfight ships may leave one standing some 16 s in)
 const Partida kPartidas[] = {
     {"G039_FallChicos", 39, 10, 180, 1800, nullptr},
     {"G011_Autopista", 11, 1, 600, 1800, nullptr},
@@ -55,13 +55,17 @@ const Partida kPartidas[] = {
     {"G024_Vasos", 24, 1, 360, 1800, nullptr},
     {"G015_Bloques", 15, 1, 60, 1800, nullptr},
     {"G028_BlockStack", 28, 1, 60, 1800, nullptr},
+    {"G036_AdivinarPersonaje", 36, 1, 60, 1800, nullptr},
     {"G000_Disparos", 0, 1, 120, 1800, bench_support::PilotoDisparos},
-    {"G023_DisparoNaves", 23, 1, 300, 1800, nullptr},
+    {"G043_DueloNaves", 43, 1, 60, 800, nullptr},
+    {"G014_Naves", 14, 1, 120, 1800, nullptr},
     {"G031_AtaqueDefensa", 31, 1, 600, 1800, nullptr},
     {"G022_Aviones", 22, 1, 120, 1800, nullptr},
     {"G040_LuchaPlataformas", 40, 1, 120, 1800, nullptr},
     {"G023_DisparoNaves", 23, 1, 120, 1200, nullptr},
     {"G025_Arqueros", 25, 1, 120, 1800, nullptr},
+    {"G026_PathBezier", 26, 1, 120, 1800, nullptr},
+    {"G029_Blancos", 29, 1, 120, 1800, bench_support::PilotoBallestas},
     {"G035_Futbolin", 35, 1, 200, 1800, nullptr},
     {"G007_Pong", 7, 1, 200, 1800, bench_support::PilotoPong},
     {"G006_Futbol", 6, 1, 120, 1800, nullptr},

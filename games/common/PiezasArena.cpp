@@ -36,6 +36,24 @@ void ApartarMandosMedios(ControlJoystick& mandos, float anclaX) {
     }
 }
 
+void AcercarMandosAlBorde(ControlJoystick& mandos, float unidades) {
+    for (engine::Transform* asiento : mandos.transform().children()) {
+        auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        rect->anchoredPosition.y += rect->anchorMin.y == 0.f ? -unidades : unidades;
+    }
+}
+
+void BandaDeJuego(engine::Vector2 tamano) {
+    using engine::Color;
+    using engine::Sprite;
+    engine::GameObject* banda = engine::GameObject::Create("Banda");
+    Dibujo(*banda, Sprite::Shape(engine::ShapeKind::Rectangle, tamano, Color(0.3f, 0.4f, 0.9f, 0.11f)), "Fondo-1");
+    for (float y : {-tamano.y / 2, tamano.y / 2})
+        Dibujo(Hijo(*banda, "Borde", {0, y}), Sprite::Shape(engine::ShapeKind::Rectangle, {tamano.x, 0.06f}, Color(0.6f, 0.7f, 1, 0.5f)),
+               "Fondo-1", 1);
+}
+
 engine::Text* CrearContadorSuperior(engine::Transform& lienzo, const std::string& nombre, const std::string& emoji,
                                     engine::GameObject*& panelGO) {
     engine::Image* panel = shell::Widgets::Panel(nombre, lienzo, shell::Ancla::Punto({0.5f, 1}, {0, 20}, {300, 90}),

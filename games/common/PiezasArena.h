@@ -31,6 +31,13 @@ void ConstruirFiguraRedonda(engine::GameObject& raiz, const FiguraRedonda& figur
 // 1 - x, so both stand clear of play that fills the middle of the screen.
 void ApartarMandosMedios(ControlJoystick& mandos, float anclaX);
 
+// Every stick slides this many canvas units toward its own long edge, so a band of play through the
+// middle of the screen stands clear of them.
+void AcercarMandosAlBorde(ControlJoystick& mandos, float unidades);
+
+// A faint band of play of that size across the middle of the view, with a rim along its long edges.
+void BandaDeJuego(engine::Vector2 tamano);
+
 // A dark tab at the top centre with an emoji and a text (a Single count); panelGO gets the tab.
 engine::Text* CrearContadorSuperior(engine::Transform& lienzo, const std::string& nombre, const std::string& emoji,
                                     engine::GameObject*& panelGO);

@@ -75,6 +75,11 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     // Single has no end, and a fighter lasts ten thousand hits.
     {"G040_LuchaPlataformas", "single"},
     {"G040_LuchaPlataformas", "device"},
+    // Six people's ships that nobody steers seldom line up with one another, and no bot flies.
+    {"G043_DueloNaves", "device"},
+    // Names nobody spells.
+    {"G036_AdivinarPersonaje", "single"},
+    {"G036_AdivinarPersonaje", "device"},
 };
 
 struct Corrida {

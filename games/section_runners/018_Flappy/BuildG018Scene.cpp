@@ -42,8 +42,10 @@ constexpr float kSuelo = 3.75f;
 // the left edge, just short of the middle (and of the middle seats), so the first pair, entering at
 // its steady speed, reaches it in under 9 s instead of a dead first quarter of a level.
 constexpr float kColumna = 8;
-constexpr float kRadio = 0.4f;
-constexpr float kAnchoTubo = 1.0f;
+// A slim flapper and slim pipes: the narrowest gap leaves the bot room for its flap and its sink, and
+// a pair is crossed quickly enough to reach the next gap's height between pairs.
+constexpr float kRadio = 0.35f;
+constexpr float kAnchoTubo = 0.7f;
 constexpr float kLargoTubo = 12;
 
 const Color kCielo = Color::FromBytes(120, 200, 240);

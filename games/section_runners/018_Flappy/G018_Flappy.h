@@ -19,7 +19,7 @@ public:
     static constexpr int kJuegoID = 18;
     static constexpr int kMaxJugadores = 6;
     static constexpr float kGravedadJugador = 2;
-    // Heavy enough that one flap lifts a flapper about 0.5: well inside the 1.04 of room the narrowest
+    // Heavy enough that one flap lifts a flapper about 0.5: well inside the 1.14 of room the narrowest
     // gap leaves him.
     static constexpr float kMasaJugador = 1.6f;
     static constexpr float kPasoDistancia = 0.13f;

@@ -96,7 +96,7 @@ void JugadorFlappy::Update() {
 void JugadorFlappy::UpdateBot() {
     const G018_Flappy* juego = Juego();
     if (!juego) return;
-    IA_margen = juego->huecoMinimo / 6;
+    IA_margen = juego->huecoMinimo * kFraccionMargen;
     const int nivel = juego->EsSingle() ? juego->plazas().nivel : 0;
     if (engine::Random::Range(0, nivel + 15) == 0) IA_margen += engine::Random::Range(0.1f, 1.5f - 0.02f * float(nivel));
 

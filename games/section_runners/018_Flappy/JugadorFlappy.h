@@ -31,6 +31,9 @@ public:
     engine::CoroutineHandle lastRoutine{};
     // +1 upright, -1 upside down (gravity toward the top of the screen).
     int signo = 1;
+    // The bot flaps once it has sunk this share of the gap below the gap's centre: a twelfth, so that
+    // a flap's rise and the sink before the next decision both stay inside the narrowest gap.
+    static constexpr float kFraccionMargen = 1.f / 12.f;
     float IA_margen = 0;
     float IA_frecuenciaPaso = 0.05f;
     float IA_proximoPaso = 0;

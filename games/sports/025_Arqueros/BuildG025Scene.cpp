@@ -1,14 +1,15 @@
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 
+#include "games/common/BarraFuerza.h"
 #include "games/common/PanelCuentaAtras.h"
+#include "games/common/PiezasArco.h"
 #include "shell/menus/AgregarMenus.h"
 #include "games/common/PiezasEscena.h"
+#include "games/common/PoolFlechas.h"
 #include "games/common/PreambuloEscena.h"
-#include "games/sports/025_Arqueros/BarraFuerza.h"
 #include "games/sports/025_Arqueros/Flecha.h"
 #include "games/sports/025_Arqueros/G025_Arqueros.h"
 #include "games/sports/025_Arqueros/PlayerArquero.h"
-#include "games/sports/025_Arqueros/PoolFlechas.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
@@ -32,16 +33,6 @@ const Color kFondo = Color::FromBytes(34, 62, 52);
 // The rails' heights: children 0 to 2 the lower row, 3 to 5 the upper row.
 constexpr float kRieles[6] = {-0.9f, -1.6f, -2.3f, 0.9f, 1.6f, 2.3f};
 
-engine::ClipSynth::Samples Cuerda() {
-    auto muestras = engine::ClipSynth::Sweep(300, 120, 0.15f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Decay(muestras, 18);
-    return muestras;
-}
-engine::ClipSynth::Samples Clavar() {
-    auto muestras = engine::ClipSynth::Noise(0.08f, 0.5f, 0.3f, 5);
-    engine::ClipSynth::Decay(muestras, 40);
-    return muestras;
-}
 engine::ClipSynth::Samples Morir() {
     auto muestras = engine::ClipSynth::Sweep(500, 80, 0.6f, engine::Waveform::Saw, 0.3f);
     engine::ClipSynth::Fade(muestras, 0.01f, 0.3f);
@@ -65,7 +56,7 @@ void ConstruirArquero(GameObject& raiz) {
     Sprite relleno = Sprite::Shape(engine::ShapeKind::Rectangle, {0.8f, 0.12f}, Color::white());
     relleno.pivot = {0, 0.5f};
     Dibujo(barra, relleno, "Default", 13);
-    auto* fuerza = barra.AddComponent<BarraFuerza>();
+    auto* fuerza = barra.AddComponent<Comun::BarraFuerza>();
     barra.SetActive(false);
 
     raiz.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -76,22 +67,8 @@ void ConstruirArquero(GameObject& raiz) {
 }
 
 void ConstruirFlecha(GameObject& raiz) {
-    Sprite asta = Sprite::Shape(engine::ShapeKind::Rectangle, {0.6f, 0.06f}, Color::FromBytes(250, 230, 190));
-    Dibujo(raiz, asta, "Default", 20);
-    GameObject& punta = Hijo(raiz, "Punta", {0.33f, 0});
-    punta.transform().SetLocalEulerAngles({0, 0, -90});
-    Dibujo(punta, Sprite::Shape(engine::ShapeKind::Triangle, {0.16f, 0.16f}, Color::FromBytes(200, 200, 210)), "Default", 21);
-    Dibujo(Hijo(raiz, "Plumas", {-0.28f, 0}), Sprite::Shape(engine::ShapeKind::Rectangle, {0.12f, 0.16f}, Color::FromBytes(230, 80, 60)),
-           "Default", 21);
-    auto* rb = raiz.AddComponent<engine::Rigidbody2D>();
-    rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    rb->SetGravityScale(0.6f);
-    auto* caja = raiz.AddComponent<engine::BoxCollider2D>();
-    caja->SetSize({0.5f, 0.1f});
-    caja->SetIsTrigger(true);
-    auto* flecha = raiz.AddComponent<Flecha>();
-    flecha->sonidoDisparo = Comun::Fuente(Hijo(raiz, "SonidoDisparo"), "G025_Cuerda");
-    flecha->sonidoClavar = Comun::Fuente(Hijo(raiz, "SonidoClavar"), "G025_Clavar");
+    Comun::CuerpoFlecha(raiz);
+    Comun::SonidosFlecha(*raiz.AddComponent<Flecha>(), "G025_Cuerda", "G025_Clavar");
 }
 
 GameObject* ConstruirRieles() {
@@ -124,7 +101,7 @@ void BuildG025Scene(engine::Scene& scene) {
         .controles = Comun::Controles::Joysticks,
         .tamanoCamara = kTamanoVista,
         .fondo = kFondo,
-        .sonidos = {{"G025_Cuerda", Cuerda}, {"G025_Clavar", Clavar}, {"G025_Morir", Morir}},
+        .sonidos = {{"G025_Cuerda", Comun::SonidoCuerda}, {"G025_Clavar", Comun::SonidoClavar}, {"G025_Morir", Morir}},
         .marcadores = true,
     });
     // The rows run across the whole width, past the middle of the left edge: the pause button goes up
@@ -143,7 +120,7 @@ void BuildG025Scene(engine::Scene& scene) {
     juego->spriteArqueros = {Sprite::Emoji("🧝", 0.7f), Sprite::Emoji("🤠", 0.7f), Sprite::Emoji("🥷", 0.7f),
                              Sprite::Emoji("🧙", 0.7f), Sprite::Emoji("🧛", 0.7f), Sprite::Emoji("🧑‍🚀", 0.7f)};
     juego->sonidoMorir = Comun::Fuente(*controlador, "G025_Morir");
-    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<PoolFlechas>();
+    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<Comun::PoolFlechas>();
     pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
     pool->elementosGO = juego->flechasGO;
 }

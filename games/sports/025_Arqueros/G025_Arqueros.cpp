@@ -6,8 +6,8 @@
 #include "framework/random/Shuffle.h"
 #include "framework/scoreboards/Marcadores.h"
 #include "framework/state/VariablesGlobales.h"
+#include "games/common/BarraFuerza.h"
 #include "games/common/JuegoComun.h"
-#include "games/sports/025_Arqueros/BarraFuerza.h"
 #include "games/sports/025_Arqueros/PlayerArquero.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -72,8 +72,10 @@ void G025_Arqueros::PrepararJugador(int n, engine::GameObject& go) {
     const engine::Color color = globales.ColorJugador(n);
     if (plataforma)
         for (auto* dibujo : plataforma->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) dibujo->color = color;
-    if (arquero->barraFuerzaScript)
+    if (arquero->barraFuerzaScript) {
+        arquero->barraFuerzaScript->juego = this;
         if (auto* barra = arquero->barraFuerzaScript->GetComponent<engine::SpriteRenderer>()) barra->color = color;
+    }
 
     const float y = plataforma ? plataforma->position().y : 0.f;
     go.transform().SetPosition({engine::Random::Range(bordeIzquierdo + 1, bordeDerecho - 1), y + 0.5f, 0});

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "games/sports/025_Arqueros/BarraFuerza.h"
+#include "games/common/BarraFuerza.h"
+#include "games/common/PoolFlechas.h"
 #include "games/sports/025_Arqueros/Flecha.h"
 #include "games/sports/025_Arqueros/G025_Arqueros.h"
-#include "games/sports/025_Arqueros/PoolFlechas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
@@ -108,7 +108,7 @@ void PlayerArquero::UpdateIA() {
 }
 
 bool PlayerArquero::DispararFlecha() {
-    PoolFlechas* pool = PoolFlechas::instance.Get();
+    Comun::PoolFlechas* pool = Comun::PoolFlechas::instance.Get();
     engine::GameObject* go = pool ? pool->ObtenerElemento() : nullptr;
     Flecha* flecha = go ? go->GetComponent<Flecha>() : nullptr;
     // No arrow free: the charge goes on and the shot is tried again next frame.

@@ -5,9 +5,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Types.h"
 
-namespace N025_Arqueros {
-
+namespace Comun {
 class BarraFuerza;
+}
+
+namespace N025_Arqueros {
 
 enum class EstadoArquero { idle = 0, desplazando = 1, disparando = 2 };
 
@@ -26,7 +28,7 @@ public:
     float espaciadoFlechas = 0.5f;
     float timeSiguienteFlecha = 0;
     float velocidad = 1;
-    engine::Ref<BarraFuerza> barraFuerzaScript;
+    engine::Ref<Comun::BarraFuerza> barraFuerzaScript;
     float accurateBordes = 0.5f;
     int IA_porcentajeAtaque = 20;
     engine::Vector2 IA_posicionObjetivo{0, 0};

@@ -90,6 +90,24 @@ protected:
         return condicion();
     }
 
+    // Plays a Single level to its end with a pilot's frame, taking the rewarded continue once if it is
+    // offered, each part for at most `segundos`; true when the level was won.
+    bool GanarConPiloto(const std::function<void()>& pilotar, float segundos) {
+        TJuego& juego = Juego();
+        for (int intento = 0; intento < 2 && !juego.terminado(); ++intento) {
+            CorrerHasta(
+                [&] {
+                    if (juego.terminado()) return true;
+                    pilotar();
+                    return false;
+                },
+                segundos);
+            const bool ofrecido = !menu.llamadas.empty() && menu.llamadas.back() == "AbrirMenuRewarded";
+            if (intento == 0 && ofrecido) juego.ContinuarJuego();
+        }
+        return menu.ultimoMuerto == false;
+    }
+
     // The game's final ranking, and its players in order.
     const Posiciones& Tabla() { return VariablesGlobales::instance->posicionesFinales[TJuego::kJuegoID]; }
     std::vector<int> Orden() {

@@ -54,7 +54,7 @@ TEST_F(FlappySnapshotTest, TheRowStandsClearOfThePauseButtonAndTheSeats) {
     for (int n = 0; n < 6; ++n)
         controles.push_back(botones.BotonDeAsiento(botones.PosicionBoton(n))->GetComponent<engine::RectTransform>()->screenRect());
     // Screen pixels of a flapper's radius.
-    const float radio = camara.WorldToScreenPoint({0.4f, 0, 0}).x - camara.WorldToScreenPoint({0, 0, 0}).x;
+    const float radio = camara.WorldToScreenPoint({0.35f, 0, 0}).x - camara.WorldToScreenPoint({0, 0, 0}).x;
     for (int n = 0; n < 6; ++n) {
         const float x = Jugador(n).transform().position().x;
         for (float y = -3.35f; y <= 3.36f; y += 0.25f) {

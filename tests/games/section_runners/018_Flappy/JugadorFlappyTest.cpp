@@ -7,6 +7,8 @@
 
 #include "framework/controls/ControlBotones.h"
 #include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "tests/games/section_runners/018_Flappy/FlappyFixture.h"
 
@@ -77,13 +79,15 @@ TEST_F(JugadorFlappyTest, AFlapCancelsTheFallOrRiseBeforePushing) {
     }
 }
 
-// The narrowest gap (the hardest Single level's, and the Device floor) leaves a flapper 1.04 of room;
-// one flap from a standstill lifts him about half of it.
+// The narrowest gap (the hardest Single level's, and the Device floor) leaves a flapper 1.14 of room;
+// one flap from a standstill lifts him well under half of it.
 TEST_F(JugadorFlappyTest, OneFlapRisesWellInsideTheNarrowestGap) {
     ConBots(1, 0);
     Intocable(0);
-    const float holgura = G018_Flappy::kHuecoMinimoLimite - 0.8f;
-    ASSERT_NEAR(G018_Flappy::HuecoNivel(30) - 0.8f, holgura, 1e-4f);
+    const float diametro = 2 * Jugador(0).GetComponent<engine::CircleCollider2D>()->radius();
+    const float holgura = G018_Flappy::kHuecoMinimoLimite - diametro;
+    ASSERT_NEAR(G018_Flappy::HuecoNivel(30) - diametro, holgura, 1e-4f);
+    EXPECT_NEAR(holgura, 1.14f, 1e-4f);
     Poner(0, 0);
     Jugador(0).rb->SetVelocity({0, 0});
     Jugador(0).Subir();
@@ -109,7 +113,7 @@ TEST_F(JugadorFlappyTest, NobodyDiesDuringTheStartBlinkAndAPlayerOnTheGroundDies
     EXPECT_FALSE(Jugador(0).parpadeando);
 }
 
-TEST_F(JugadorFlappyTest, TheBotFlapsWhenItHasSunkMoreThanASixthOfTheGapBelowItsCentre) {
+TEST_F(JugadorFlappyTest, TheBotFlapsWhenItHasSunkMoreThanATwelfthOfTheGapBelowItsCentre) {
     G018_Flappy& juego = ConBots(1, 5);
     juego.jugando = false;
     StepFrames(1);
@@ -125,8 +129,9 @@ TEST_F(JugadorFlappyTest, TheBotFlapsWhenItHasSunkMoreThanASixthOfTheGapBelowIts
         float desde;  // his height relative to the gap's centre
         bool aleteaCasiSiempre;
     };
-    for (const Caso c : {Caso{derecho, -0.6f, true}, Caso{derecho, -0.4f, false}, Caso{derecho, 0.6f, false},
-                         Caso{invertido, 0.6f, true}, Caso{invertido, 0.4f, false}, Caso{invertido, -0.6f, false}}) {
+    // A gap of 3: he flaps once 0.25 below its centre.
+    for (const Caso c : {Caso{derecho, -0.35f, true}, Caso{derecho, -0.15f, false}, Caso{derecho, 0.6f, false},
+                         Caso{invertido, 0.35f, true}, Caso{invertido, 0.15f, false}, Caso{invertido, -0.6f, false}}) {
         SCOPED_TRACE(std::to_string(c.bot->signo) + " at " + std::to_string(c.desde));
         const float x = c.bot->transform().position().x;
         Tuberia& par = Par(x + 2, 1);
@@ -165,6 +170,26 @@ TEST_F(JugadorFlappyTest, ABotDecidesEveryFiftyHundredthsWithJitterAndADeadBotSt
     StepSeconds(2);
     EXPECT_FLOAT_EQ(bot.transform().position().y, donde.y);
     EXPECT_FLOAT_EQ(bot.IA_proximoPaso, proximo);
+}
+
+// The hardest Single level with the player's seat handed to the bot: on these seeds it lives through
+// the whole countdown, misjudgements and all, and the level is won.
+TEST_F(JugadorFlappyTest, TheBotOnThePlayersSeatWinsTheHardestLevelOnSomeSeeds) {
+    for (const uint64_t semilla : {6u, 8u}) {
+        SCOPED_TRACE(semilla);
+        engine::Random::InitState(semilla);
+        VariablesGlobales& globales = Arrancar();
+        globales.tipoJugar = TipoJugar::single;
+        globales.numeroJugadores = 1;
+        globales.nivelSingle = 30;
+        ASSERT_TRUE(globales.EntregarAsientoAlBot(0));
+        G018_Flappy& juego = Abrir();
+        ASSERT_TRUE(Jugador(0).bot);
+        menu.llamadas.clear();
+        ASSERT_TRUE(CorrerHasta([&] { return !juego.jugando; }, G018_Flappy::TiempoNivel(30) + 5));
+        EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
+        EXPECT_EQ(menu.ultimoMuerto, false);
+    }
 }
 
 }  // namespace

@@ -119,8 +119,7 @@ TEST_F(G041_BolaSaltarinaTest, AHeadlessRaceInEachModeEndsWithTheSameLineForTheS
     }
 }
 
-// The gunner's and the spinning bar's sections three times over, cleared by careful balls on the
-// floor and on the ceiling.
+// Every section three times over, cleared by careful balls on the floor and on the ceiling.
 class TramosBola : public BolaFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(TramosBola, CarefulBallsOnBothSidesClearTheSection) {
@@ -135,7 +134,24 @@ TEST_P(TramosBola, CarefulBallsOnBothSidesClearTheSection) {
     EXPECT_EQ(juego.Llegados(), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(G041, TramosBola, testing::Values(3, 5));
+INSTANTIATE_TEST_SUITE_P(G041, TramosBola, testing::Range(1, 13));
+
+// The first ten Single levels, each opening with a new section, won by a careful ball with no continue.
+class NivelesBola : public BolaFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(NivelesBola, ACarefulBallWinsTheLevel) {
+    G041_BolaSaltarina& juego = Single(GetParam());
+    ASSERT_TRUE(CorrerHasta(
+        [&] {
+            Pilotar();
+            return !juego.jugando;
+        },
+        90));
+    EXPECT_EQ(menu.llamadas, std::vector<std::string>{"AbrirMenuFinJuegoSingle"});
+    EXPECT_EQ(menu.ultimoMuerto, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(G041, NivelesBola, testing::Range(1, 11));
 
 }  // namespace
 }  // namespace N041_BolaSaltarina

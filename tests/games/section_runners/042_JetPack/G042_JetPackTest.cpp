@@ -53,7 +53,7 @@ TEST_P(TramosJetPack, CarefulFlyersFromBothSidesClearTheSectionBothWaysUp) {
     EXPECT_EQ(juego.Llegados(), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(G042, TramosJetPack, testing::Values(1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 17, 19, 20, 21));
+INSTANTIATE_TEST_SUITE_P(G042, TramosJetPack, testing::Range(1, 23));
 
 }  // namespace
 }  // namespace N042_JetPack

@@ -1,7 +1,8 @@
 #pragma once
 // The jet-pack race for tests: the global state from the first scene, the race's own scene, a menu
 // that records the end entries, seat presses, and a pilot that holds or lets go of each button to
-// fly through the widest free gap of what lies just ahead.
+// fly through the widest free gap of what lies just ahead, handing over to a planning pilot
+// (PilotoJet) where gunners shoot or rockets fly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "tests/framework/support/GlobalesFixture.h"
+#include "tests/games/section_runners/042_JetPack/PilotoJet.h"
 
 namespace N042_JetPack {
 
@@ -188,6 +190,7 @@ protected:
     }
     // One frame of careful flying for every flyer still in play.
     void Pilotar() {
+        const PilotoJet::Mundo mundo = PilotoJet::Leer();
         for (int k = 0; k < Juego().Total(); ++k) {
             PlayerJet* jet = Juego().JugadorComo<PlayerJet>(k);
             if (!jet || jet->finJuego || !jet->gameObject().activeSelf()) continue;
@@ -196,7 +199,11 @@ protected:
             // Thrust pushes away from his own floor; falling is fast, so aim a little toward the thrust.
             const float v = jet->rb->velocity().y;
             const float previsto = p.y + v * 0.25f;
-            const bool empujar = jet->signo > 0 ? previsto < objetivo : previsto > objetivo;
+            bool empujar = jet->signo > 0 ? previsto < objetivo : previsto > objetivo;
+            planes.resize(size_t(Juego().Total()));
+            // Where gunners shoot or rockets fly, the planning pilot takes over.
+            if (PilotoJet::Cerca(mundo, p.x)) empujar = PilotoJet::Empujar(*jet, mundo, planes[size_t(k)], objetivo);
+            else planes[size_t(k)] = {};
             pulsados.resize(size_t(Juego().Total()), false);
             if (empujar != pulsados[size_t(k)]) {
                 if (empujar) Pulsar(k);
@@ -206,6 +213,7 @@ protected:
         }
     }
     std::vector<bool> pulsados;
+    std::vector<PilotoJet::Plan> planes;
 
     MenuFinJuegoRegistro menu;
 };

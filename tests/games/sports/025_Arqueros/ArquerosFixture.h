@@ -8,18 +8,19 @@
 #include <vector>
 
 #include "framework/controls/EntradaAsientos.h"
-#include "games/sports/025_Arqueros/BarraFuerza.h"
+#include "games/common/BarraFuerza.h"
+#include "games/common/PoolFlechas.h"
 #include "games/sports/025_Arqueros/BuildG025Scene.h"
 #include "games/sports/025_Arqueros/Flecha.h"
 #include "games/sports/025_Arqueros/G025_Arqueros.h"
 #include "games/sports/025_Arqueros/PlayerArquero.h"
-#include "games/sports/025_Arqueros/PoolFlechas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "tests/games/support/EscenaJuegoFixture.h"
+#include "tests/games/support/FlechaAMano.h"
 
 namespace N025_Arqueros {
 
@@ -42,13 +43,7 @@ protected:
     }
     // An arrow of a shooter launched by hand from a point along a direction at a speed.
     Flecha& Tiro(int dueno, engine::Vector2 desde, engine::Vector2 dir, float fuerza) {
-        engine::GameObject* go = PoolFlechas::instance->ObtenerElemento();
-        go->SetActive(true);
-        go->transform().SetPosition({desde.x, desde.y, 0});
-        go->transform().SetRotation(engine::Quat::Euler(0, 0, engine::Mathf::Atan2Deg(dir.y, dir.x)));
-        Flecha* f = go->GetComponent<Flecha>();
-        f->Disparar(fuerza, dueno, !Juego().EsHumano(dueno), desde.y > 0);
-        return *f;
+        return testing_support::FlechaAMano<Flecha>(dueno, !Juego().EsHumano(dueno), desde, dir, fuerza);
     }
 
     // The pilot's aim: the low arc at full power from archer n to a point, under his arrows' gravity.

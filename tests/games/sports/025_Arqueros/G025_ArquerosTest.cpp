@@ -179,7 +179,7 @@ TEST_F(G025_ArquerosTest, ArrowsStuckInAFallenArcherStillGoBackAfterSixSeconds) 
     const Vector2 p = Arquero(2).transform().position2D();
     Flecha& f = Tiro(0, p - Vector2(1, 0), {1, 0}, 6);
     StepFrames(12);
-    ASSERT_TRUE(f.clavada);
+    ASSERT_TRUE(f.clavada());
     EXPECT_EQ(f.transform().parent(), &Arquero(2).transform());
     // A stuck arrow riding in the archer scores nothing more against another.
     Arquero(2).transform().SetPosition({Arquero(1).transform().position().x, Arquero(1).transform().position().y, 0});

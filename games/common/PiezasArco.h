@@ -1,0 +1,20 @@
+#pragma once
+// What the bow games' scenes build alike: the arrow's look and body, its two sounds, and the recipes
+// of a bowstring's twang and of an arrow sticking.
+#include "platform/audio/ClipSynth.h"
+#include "platform/core/GameObject.h"
+
+namespace Comun {
+
+class Flecha;
+
+// On raiz: a shaft along +x with its head and feathers, a body kept kinematic until the shot turns
+// its gravity on, and a trigger box. The game adds its own arrow component after it.
+void CuerpoFlecha(engine::GameObject& raiz);
+// The arrow's shot and impact sounds (registered names), each on a child of its own.
+void SonidosFlecha(Flecha& flecha, const char* cuerda, const char* clavar);
+
+engine::ClipSynth::Samples SonidoCuerda();
+engine::ClipSynth::Samples SonidoClavar();
+
+}  // namespace Comun
