@@ -43,6 +43,8 @@
 #include "games/sports/009_Circuito/BuildG009Scene.h"
 #include "games/sports/020_Voleibol/BuildG020Scene.h"
 #include "games/sports/033_Cabezudos/BuildG033Scene.h"
+#include "games/sports/030_Baloncesto/BuildG030Scene.h"
+#include "games/sports/037_CampoBatalla/BuildG037Scene.h"
 #include "games/puzzles/036_AdivinarPersonaje/BuildG036Scene.h"
 #include "shell/screens/EscenasMenu.h"
 #include "app/DemoScene.h"
@@ -83,6 +85,8 @@ void RegisterScenes() {
     SceneManager::Register("G009_Circuito", BuildG009Scene);
     SceneManager::Register("020_Voleibol", BuildG020Scene);
     SceneManager::Register("G033_Cabezudos", BuildG033Scene);
+    SceneManager::Register("G030_Baloncesto", BuildG030Scene);
+    SceneManager::Register("G037_CampoBatalla", BuildG037Scene);
     SceneManager::Register("G004_OperacionesTurnos", BuildG004Scene);
     SceneManager::Register("G005_Memory", BuildG005Scene);
     SceneManager::Register("G000_Disparos", BuildG000Scene);

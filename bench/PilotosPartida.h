@@ -13,6 +13,7 @@
 #include "tests/games/section_runners/041_BolaSaltarina/BolaFixture.h"
 #include "tests/games/section_runners/042_JetPack/JetPackFixture.h"
 #include "tests/games/sports/007_Pong/PongFixture.h"
+#include "tests/games/sports/030_Baloncesto/BaloncestoFixture.h"
 #include "tests/games/sports/009_Circuito/CircuitoFixture.h"
 
 namespace bench_support {
@@ -53,6 +54,9 @@ inline std::unique_ptr<Piloto> PilotoFlotadores() {
 }
 inline std::unique_ptr<Piloto> PilotoJetPack() {
     return std::make_unique<PilotoDeFixture<N042_JetPack::JetPackFixture>>();
+}
+inline std::unique_ptr<Piloto> PilotoBaloncesto() {
+    return std::make_unique<PilotoDeFixture<G030_Baloncesto::BaloncestoFixture>>();
 }
 
 // Every racer's stick pushed ahead, turned up or down away from the nearest obstacle a little ahead of

@@ -78,6 +78,8 @@ const Partida kPartidas[] = {
     {"G009_Circuito", 9, 1, 120, 1800, bench_support::PilotoVueltas},
     {"020_Voleibol", 20, 1, 120, 1800, nullptr},
     {"G033_Cabezudos", 33, 1, 120, 1800, nullptr},
+    {"G030_Baloncesto", 30, 1, 120, 1800, bench_support::PilotoBaloncesto},
+    {"G037_CampoBatalla", 37, 1, 120, 1800, nullptr},
 };
 
 // The catalogue row's most players, read the way the program reads it.

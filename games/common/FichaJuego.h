@@ -58,6 +58,9 @@ struct FichaJuego {
     bool continuable = true;
     // The game has bot code that can steer a person's handed seat ({"bot": N} in scripts).
     bool conBot = true;
+    // Start runs the common start step (fresh standings, the game counted, the start event) and the
+    // registration for a rewarded continue; false skips both (a prototype that only sets a scene up).
+    bool comienzoComun = true;
     // A game ends by itself once at most this many counted players remain (elimination games); -1: never.
     int finConQuedan = 1;
     CuentaAtras cuentaAtras{};

@@ -45,7 +45,7 @@ void JuegoBase::OnDestroy() {
 
 void JuegoBase::Start() {
     const FichaJuego& ficha = Ficha();
-    VariablesGlobales& globales = StartJuego(ficha.continuable ? this : nullptr);
+    VariablesGlobales& globales = ficha.comienzoComun ? StartJuego(ficha.continuable ? this : nullptr) : Globales();
     if (controlBotones) controlBotones->ConfigurarControlJoystick(plazas_.humanos, globales.coloresJugadores);
     if (controlJoystick) controlJoystick->ConfigurarControlJoystick(plazas_.humanos, globales.coloresJugadores);
     if (marcadores) marcadores->ConfigurarMarcadores(plazas_.humanos, globales.coloresJugadores);

@@ -59,6 +59,12 @@ const std::set<std::pair<std::string, std::string>> kEsperanPersonas = {
     {"020_Voleibol", "device"},
     {"G033_Cabezudos", "single"},
     {"G033_Cabezudos", "device"},
+    // A throwing toy with no players, score or end: only the player leaves it.
+    {"G030_Baloncesto", "single"},
+    {"G030_Baloncesto", "device"},
+    // Two boards that squads are placed on, and no battle, score or end after it.
+    {"G037_CampoBatalla", "single"},
+    {"G037_CampoBatalla", "device"},
     // Single has no clock, and a level-1 bot seldom hits an archer who stands still.
     {"G025_Arqueros", "single"},
     // Two sides nobody plays: no attacker is ever sent across the board.

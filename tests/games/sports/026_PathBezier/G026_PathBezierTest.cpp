@@ -240,7 +240,9 @@ TEST_F(G026_PathBezierTest, EachCycleShowsOneRouteTurnedAnewWithEvenDotsAndATarg
         const engine::Quaternion antes = ruta->transform().rotation();
         juego.ObjetivoAlcanzado(0, 0, 0);
         ASSERT_TRUE(CorrerHasta([&] { return juego.ObjetivoVisible(); }, 3));
-        if (juego.RutaActual() == ruta) EXPECT_LT(std::fabs(glm::dot(antes, ruta->transform().rotation())), 0.99999f);
+        if (juego.RutaActual() == ruta) {
+            EXPECT_LT(std::fabs(glm::dot(antes, ruta->transform().rotation())), 0.99999f);
+        }
     }
     EXPECT_GE(vistas.size(), 3u) << "routes are picked at random";
 }

@@ -199,7 +199,9 @@ TEST_F(G029_BlancosTest, CrossbowsRideElevenSecondsOnAndOffTheTargetSeventeenOff
         // The crossbow rides its route, or stands.
         const engine::Vector3 enRuta = juego.rutaBallestas->GetPointAtDistance(b.dstTravelled);
         EXPECT_NEAR(engine::Vec2::Distance({enRuta.x, enRuta.y}, b.transform().position2D()), 0, 1e-3f);
-        if (!m.ballestas) EXPECT_EQ(p0, b.transform().position2D());
+        if (!m.ballestas) {
+            EXPECT_EQ(p0, b.transform().position2D());
+        }
     }
 }
 
