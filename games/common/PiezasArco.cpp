@@ -30,15 +30,11 @@ void SonidosFlecha(Flecha& flecha, const char* cuerda, const char* clavar) {
 }
 
 engine::ClipSynth::Samples SonidoCuerda() {
-    auto muestras = engine::ClipSynth::Sweep(300, 120, 0.15f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Decay(muestras, 18);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(300, 120, 0.15f, engine::Waveform::Triangle, 0.4f), 18);
 }
 
 engine::ClipSynth::Samples SonidoClavar() {
-    auto muestras = engine::ClipSynth::Noise(0.08f, 0.5f, 0.3f, 5);
-    engine::ClipSynth::Decay(muestras, 40);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.08f, 0.5f, 0.3f, 5), 40);
 }
 
 }  // namespace Comun

@@ -162,6 +162,11 @@ void ClipSynth::Decay(Samples& samples, float ratePerSecond) {
     }
 }
 
+ClipSynth::Samples ClipSynth::Decayed(Samples samples, float ratePerSecond) {
+    Decay(samples, ratePerSecond);
+    return samples;
+}
+
 void ClipSynth::Fade(Samples& samples, float fadeInSeconds, float fadeOutSeconds) {
     const size_t count = samples.size();
     const size_t in = std::min(count, size_t(FramesFor(fadeInSeconds)));

@@ -35,6 +35,8 @@ public:
 
     // Multiplies by e^(-rate * t): a struck or exploding sound that dies away.
     static void Decay(Samples& samples, float ratePerSecond);
+    // The same, on a sound made in place: `return Decayed(Noise(...), 8);`.
+    static Samples Decayed(Samples samples, float ratePerSecond);
     // Linear fade in over the first and out over the last seconds.
     static void Fade(Samples& samples, float fadeInSeconds, float fadeOutSeconds);
     static void Append(Samples& to, const Samples& more);

@@ -76,9 +76,7 @@ void ConstruirPiscina() {
 
 std::vector<Comun::Sonido> Sonidos() {
     return {{"G002_Fuera", [] {
-                 engine::ClipSynth::Samples muestras = engine::ClipSynth::Noise(0.5f, 0.5f, 0.4f, 2);
-                 engine::ClipSynth::Decay(muestras, 7);
-                 return muestras;
+                 return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.5f, 0.5f, 0.4f, 2), 7);
              }}};
 }
 

@@ -57,9 +57,7 @@ void ConstruirArena() {
 
 std::vector<Comun::Sonido> Sonidos() {
     return {{"G010_Muerte", [] {
-                 engine::ClipSynth::Samples muestras = engine::ClipSynth::Sweep(500, 120, 0.4f, engine::Waveform::Square, 0.3f);
-                 engine::ClipSynth::Decay(muestras, 5);
-                 return muestras;
+                 return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(500, 120, 0.4f, engine::Waveform::Square, 0.3f), 5);
              }}};
 }
 

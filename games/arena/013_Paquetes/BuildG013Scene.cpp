@@ -113,9 +113,7 @@ void ConstruirFondo() {
 
 std::vector<Comun::Sonido> Sonidos() {
     return {{"G013_Entrega", [] {
-                 engine::ClipSynth::Samples muestras = engine::ClipSynth::Sweep(520, 1040, 0.18f);
-                 engine::ClipSynth::Decay(muestras, 8);
-                 return muestras;
+                 return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(520, 1040, 0.18f), 8);
              }}};
 }
 

@@ -63,9 +63,7 @@ void ConstruirPista() {
 
 std::vector<Comun::Sonido> Sonidos() {
     return {{"G019_Toque", [] {
-                 engine::ClipSynth::Samples muestras = engine::ClipSynth::Sweep(300, 90, 0.2f, engine::Waveform::Square, 0.3f);
-                 engine::ClipSynth::Decay(muestras, 9);
-                 return muestras;
+                 return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(300, 90, 0.2f, engine::Waveform::Square, 0.3f), 9);
              }}};
 }
 

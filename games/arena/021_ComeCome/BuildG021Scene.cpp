@@ -75,9 +75,7 @@ void ConstruirCampo() {
 
 std::vector<Comun::Sonido> Sonidos() {
     return {{"G021_Comer", [] {
-                 engine::ClipSynth::Samples muestras = engine::ClipSynth::Sweep(500, 1100, 0.12f, engine::Waveform::Square, 0.25f);
-                 engine::ClipSynth::Decay(muestras, 12);
-                 return muestras;
+                 return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(500, 1100, 0.12f, engine::Waveform::Square, 0.25f), 12);
              }}};
 }
 

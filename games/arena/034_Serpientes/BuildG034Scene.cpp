@@ -100,9 +100,7 @@ GameObject* ConstruirBordes() {
 
 std::vector<Comun::Sonido> Sonidos() {
     return {{"G034_Muerte", [] {
-                 engine::ClipSynth::Samples muestras = engine::ClipSynth::Sweep(420, 80, 0.45f, engine::Waveform::Square, 0.3f);
-                 engine::ClipSynth::Decay(muestras, 5);
-                 return muestras;
+                 return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(420, 80, 0.45f, engine::Waveform::Square, 0.3f), 5);
              }}};
 }
 

@@ -53,10 +53,8 @@ std::vector<Comun::Sonido> Sonidos() {
     for (int k = 0; k < G011_Autopista::kMaxJugadores; ++k) {
         const float tono = 620.f - 50.f * float(k);
         sonidos.push_back({NombreMuerte(k), [tono] {
-                               ClipSynth::Samples muestras =
-                                   ClipSynth::Sweep(tono, tono * 0.3f, 0.35f, engine::Waveform::Square, 0.3f);
-                               ClipSynth::Decay(muestras, 6);
-                               return muestras;
+                               return ClipSynth::Decayed(
+                                   ClipSynth::Sweep(tono, tono * 0.3f, 0.35f, engine::Waveform::Square, 0.3f), 6);
                            }});
     }
     return sonidos;

@@ -60,14 +60,10 @@ std::vector<Comun::Sonido> Sonidos() {
                            }});
     }
     sonidos.push_back({"G032_Impacto", [] {
-                           ClipSynth::Samples muestras = ClipSynth::Noise(0.06f, 0.25f, 0.3f, 32);
-                           ClipSynth::Decay(muestras, 40);
-                           return muestras;
+                           return ClipSynth::Decayed(ClipSynth::Noise(0.06f, 0.25f, 0.3f, 32), 40);
                        }});
     sonidos.push_back({"G032_Explosion", [] {
-                           ClipSynth::Samples muestras = ClipSynth::Noise(0.6f, 0.5f, 0.8f, 33);
-                           ClipSynth::Decay(muestras, 6);
-                           return muestras;
+                           return ClipSynth::Decayed(ClipSynth::Noise(0.6f, 0.5f, 0.8f, 33), 6);
                        }});
     return sonidos;
 }

@@ -53,9 +53,7 @@ std::vector<Comun::Sonido> Sonidos() {
         {"G039_Caida", [] { return ClipSynth::Sweep(700, 140, 0.45f, engine::Waveform::Triangle, 0.4f); }},
         {"G039_Chapuzon",
          [] {
-             auto muestras = ClipSynth::Noise(0.35f, 0.35f, 0.7f, 39);
-             ClipSynth::Decay(muestras, 9);
-             return muestras;
+             return ClipSynth::Decayed(ClipSynth::Noise(0.35f, 0.35f, 0.7f, 39), 9);
          }},
         {"G039_Llegada",
          [] {

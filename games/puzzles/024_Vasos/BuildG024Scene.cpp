@@ -31,9 +31,7 @@ const Color kMesa = Color::FromBytes(120, 60, 40);
 const Color kRojoVaso = Color::FromBytes(214, 40, 50);
 
 engine::ClipSynth::Samples Mover() {
-    auto muestras = engine::ClipSynth::Noise(0.12f, 0.3f, 0.6f, 5);
-    engine::ClipSynth::Decay(muestras, 20);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.12f, 0.3f, 0.6f, 5), 20);
 }
 engine::ClipSynth::Samples Acertar() {
     auto muestras = engine::ClipSynth::Tone(880, 0.08f);

@@ -55,9 +55,7 @@ const Color kTierra = Color::FromBytes(205, 160, 96);
 const Color kHierba = Color::FromBytes(104, 196, 70);
 
 engine::ClipSynth::Samples Golpe() {
-    auto muestras = engine::ClipSynth::Noise(0.25f, 0.5f, 0.4f, 18);
-    engine::ClipSynth::Decay(muestras, 14);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.25f, 0.5f, 0.4f, 18), 14);
 }
 
 using Comun::Dibujo;

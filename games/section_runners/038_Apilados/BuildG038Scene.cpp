@@ -33,9 +33,7 @@ constexpr float kTamanoVista = 12.5f;
 constexpr float kAnchoCuerpo = 0.96f;
 
 engine::ClipSynth::Samples Choque() {
-    auto muestras = engine::ClipSynth::Noise(0.3f, 0.45f, 0.5f, 38);
-    engine::ClipSynth::Decay(muestras, 12);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.3f, 0.45f, 0.5f, 38), 12);
 }
 
 void Cuerpo2D(GameObject& raiz) {

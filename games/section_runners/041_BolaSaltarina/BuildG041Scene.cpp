@@ -29,9 +29,7 @@ const Color kCielo = Color::FromBytes(150, 212, 246);
 constexpr float kTamanoVista = 8;
 
 engine::ClipSynth::Samples Choque() {
-    auto muestras = engine::ClipSynth::Noise(0.3f, 0.45f, 0.5f, 41);
-    engine::ClipSynth::Decay(muestras, 12);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.3f, 0.45f, 0.5f, 41), 12);
 }
 
 // The ball: a white ball with a trail in its player's colour, on a body heavy enough for the forces.

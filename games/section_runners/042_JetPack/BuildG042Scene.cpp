@@ -31,14 +31,10 @@ const Color kEspacio = Color::FromBytes(22, 26, 52);
 constexpr float kTamanoVista = 10.5f;
 
 engine::ClipSynth::Samples Choque() {
-    auto muestras = engine::ClipSynth::Noise(0.35f, 0.45f, 0.5f, 42);
-    engine::ClipSynth::Decay(muestras, 10);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.35f, 0.45f, 0.5f, 42), 10);
 }
 engine::ClipSynth::Samples Disparo() {
-    auto muestras = engine::ClipSynth::Noise(0.08f, 0.3f, 0.2f, 7);
-    engine::ClipSynth::Decay(muestras, 40);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.08f, 0.3f, 0.2f, 7), 40);
 }
 
 // The flyer: a face with a flame behind, a trail in its player's colour and a shield kept hidden.

@@ -33,14 +33,10 @@ constexpr float kRadioNave = 0.42f;
 const Color kFondo = Color::FromBytes(18, 22, 44);
 
 engine::ClipSynth::Samples Disparo() {
-    auto muestras = engine::ClipSynth::Sweep(1400, 500, 0.12f, engine::Waveform::Square, 0.25f);
-    engine::ClipSynth::Decay(muestras, 20);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(1400, 500, 0.12f, engine::Waveform::Square, 0.25f), 20);
 }
 engine::ClipSynth::Samples Muerte() {
-    auto muestras = engine::ClipSynth::Noise(0.5f, 0.5f, 0.5f, 7);
-    engine::ClipSynth::Decay(muestras, 8);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.5f, 0.5f, 0.5f, 7), 8);
 }
 
 

@@ -36,14 +36,10 @@ constexpr float kSticksAlBorde = 80;
 const Color kFondo = Color::FromBytes(6, 8, 22);
 
 engine::ClipSynth::Samples Golpe() {
-    auto muestras = engine::ClipSynth::Sweep(500, 120, 0.25f, engine::Waveform::Square, 0.25f);
-    engine::ClipSynth::Decay(muestras, 10);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(500, 120, 0.25f, engine::Waveform::Square, 0.25f), 10);
 }
 engine::ClipSynth::Samples Explosion() {
-    auto muestras = engine::ClipSynth::Noise(0.5f, 0.5f, 0.5f, 14);
-    engine::ClipSynth::Decay(muestras, 8);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.5f, 0.5f, 0.5f, 14), 8);
 }
 
 void ConstruirNave(GameObject& raiz) {

@@ -36,9 +36,7 @@ const Color kFondo = Color::FromBytes(10, 12, 30);
 const Color kBanda = Color::FromBytes(26, 32, 70);
 
 engine::ClipSynth::Samples Laser() {
-    auto muestras = engine::ClipSynth::Sweep(1600, 700, 0.09f, engine::Waveform::Square, 0.2f);
-    engine::ClipSynth::Decay(muestras, 25);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(1600, 700, 0.09f, engine::Waveform::Square, 0.2f), 25);
 }
 engine::ClipSynth::Samples Anillo() {
     auto muestras = engine::ClipSynth::Sweep(400, 1400, 0.25f, engine::Waveform::Saw, 0.25f);
@@ -46,9 +44,7 @@ engine::ClipSynth::Samples Anillo() {
     return muestras;
 }
 engine::ClipSynth::Samples Explosion() {
-    auto muestras = engine::ClipSynth::Noise(0.7f, 0.6f, 0.6f, 23);
-    engine::ClipSynth::Decay(muestras, 6);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.7f, 0.6f, 0.6f, 23), 6);
 }
 
 

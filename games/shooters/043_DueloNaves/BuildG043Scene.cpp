@@ -49,14 +49,10 @@ std::vector<Sprite> Cascos() {
 }
 
 engine::ClipSynth::Samples Disparo() {
-    auto muestras = engine::ClipSynth::Sweep(1400, 500, 0.08f, engine::Waveform::Square, 0.12f);
-    engine::ClipSynth::Decay(muestras, 30);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(1400, 500, 0.08f, engine::Waveform::Square, 0.12f), 30);
 }
 engine::ClipSynth::Samples Impacto() {
-    auto muestras = engine::ClipSynth::Noise(0.25f, 0.5f, 0.5f, 43);
-    engine::ClipSynth::Decay(muestras, 14);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.25f, 0.5f, 0.5f, 43), 14);
 }
 
 void ConstruirNave(GameObject& raiz) {

@@ -37,14 +37,10 @@ namespace {
 const Color kCielo = Color::FromBytes(78, 128, 182);
 
 engine::ClipSynth::Samples Disparo() {
-    auto muestras = engine::ClipSynth::Sweep(900, 300, 0.18f, engine::Waveform::Saw, 0.25f);
-    engine::ClipSynth::Decay(muestras, 14);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(900, 300, 0.18f, engine::Waveform::Saw, 0.25f), 14);
 }
 engine::ClipSynth::Samples Explosion() {
-    auto muestras = engine::ClipSynth::Noise(0.5f, 0.6f, 0.4f, 3);
-    engine::ClipSynth::Decay(muestras, 7);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.5f, 0.6f, 0.4f, 3), 7);
 }
 
 // A plane seen from above, nose along +x: the upper half of its outline from nose to tail, mirrored.

@@ -56,14 +56,10 @@ engine::ClipSynth::Samples SonidoGol() {
     return muestras;
 }
 engine::ClipSynth::Samples SonidoGolpe() {
-    auto muestras = engine::ClipSynth::Noise(0.08f, 0.5f, 0.3f, 35);
-    engine::ClipSynth::Decay(muestras, 30);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.08f, 0.5f, 0.3f, 35), 30);
 }
 engine::ClipSynth::Samples SonidoPared() {
-    auto muestras = engine::ClipSynth::Tone(180, 0.06f, engine::Waveform::Sine, 0.4f);
-    engine::ClipSynth::Decay(muestras, 40);
-    return muestras;
+    return engine::ClipSynth::Decayed(engine::ClipSynth::Tone(180, 0.06f, engine::Waveform::Sine, 0.4f), 40);
 }
 
 void Caja(GameObject& padre, const std::string& nombre, Vector2 centro, Vector2 tamano, Color color, const char* etiqueta) {
