@@ -1,4 +1,5 @@
-// Whole dogfights: a pilot on the stick wins the Single levels of one to three bots, the bot on a person's
+// Whole dogfights: a pilot on the stick wins the Single levels of one to three bots, a pilot that looks
+// ahead wins those of four and five, the bot on a person's
 // handed seat plays a level out, and a headless game in each mode ends by itself with the same line
 // for the same seed.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "framework/controls/EntradaAsientos.h"
 #include "framework/state/VariablesGlobales.h"
 #include "tests/games/shooters/043_DueloNaves/DueloNavesFixture.h"
+#include "tests/games/shooters/043_DueloNaves/PilotoDuelo.h"
 
 namespace N043_DueloNaves {
 namespace {
@@ -106,6 +108,19 @@ TEST_F(RecorridoDueloNavesTest, APilotWinsTheLevelsOfOneToThreeBots) {
         ASSERT_TRUE(juego.terminado()) << "level " << nivel;
         EXPECT_EQ(menu.llamadas, (std::vector<std::string>{"AbrirMenuFinJuegoSingle"})) << "level " << nivel;
         EXPECT_EQ(menu.ultimoMuerto, false) << "level " << nivel << ", bots down " << juego.muertosBot;
+    }
+}
+
+TEST_F(RecorridoDueloNavesTest, APilotThatLooksAheadWinsTheLevelsOfFourAndFiveBots) {
+    for (const int nivel : {13, 20}) {
+        G043_DueloNaves& juego = Single(nivel);
+        menu.llamadas.clear();
+        StepFrames(1);
+        PilotoDuelo piloto;
+        const bool gano = GanarConPiloto([&] { EXPECT_EQ(EntradaAsientos::Empujar(0, piloto.Rumbo()), ""); }, 150);
+        EntradaAsientos::Empujar(0, {0, 0});
+        EXPECT_TRUE(gano) << "level " << nivel << ", bots down " << juego.muertosBot << " of " << juego.jugadoresBot();
+        EXPECT_EQ(juego.muertosBot, juego.jugadoresBot()) << "level " << nivel;
     }
 }
 
