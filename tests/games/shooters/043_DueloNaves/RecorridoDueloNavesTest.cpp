@@ -1,7 +1,6 @@
 // Whole dogfights: a pilot on the stick wins the Single levels of one to three bots, a pilot that looks
-// ahead wins those of four and five, the bot on a person's
-// handed seat plays a level out, and a headless game in each mode ends by itself with the same line
-// for the same seed.
+// ahead wins those of four and five, the bot on a person's handed seat plays a level out, and a
+// headless game in each mode ends by itself with the same line for the same seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
