@@ -73,6 +73,8 @@ protected:
         engine::Vector2 origen{0, 0};
         int ancho = 0, alto = 0;
         std::vector<std::vector<engine::Vector2>> celdas;
+        // The cells holding an obstacle, taken once the cells are filled.
+        mutable std::vector<char> ocupadas;
 
         int Celda(engine::Vector2 p) const {
             const int x = int(std::floor((p.x - origen.x) / kLado)), y = int(std::floor((p.y - origen.y) / kLado));
@@ -92,8 +94,11 @@ protected:
         }
         // The cells reachable from a point round the obstacles, up to a cap.
         int Espacio(engine::Vector2 desde, int tope) const {
-            std::vector<char> vista(celdas.size(), 0);
-            for (size_t c = 0; c < celdas.size(); ++c) vista[c] = !celdas[c].empty();
+            if (ocupadas.size() != celdas.size()) {
+                ocupadas.assign(celdas.size(), 0);
+                for (size_t c = 0; c < celdas.size(); ++c) ocupadas[c] = !celdas[c].empty();
+            }
+            std::vector<char> vista = ocupadas;
             const int inicio = Celda(desde);
             if (inicio < 0) return 0;
             std::vector<int> cola{inicio};
@@ -178,15 +183,19 @@ protected:
                 // Another head is kept well clear, where it will be by then if it goes straight on.
                 for (const auto& [o, v] : cabezas) {
                     choca = choca || engine::Vec2::Distance(q, o + v * (float(paso) * dt)) < 0.4f;
-                    for (float t = 0; t <= 0.61f; t += 0.1f) coste += std::max(0.f, 1.f - engine::Vec2::Distance(q, o + v * t)) * 2;
+                    for (float t = 0; t <= 0.61f; t += 0.1f) {
+                        const float dx = q.x - (o.x + v.x * t), dy = q.y - (o.y + v.y * t);
+                        coste += std::max(0.f, 1.f - std::sqrt(dx * dx + dy * dy)) * 2;
+                    }
                 }
                 if (choca) coste += 1000.f * float(kPasos + 1 - paso);
                 // White food costs a ring: worth a detour, not a crash.
+                const auto cerca2 = [&](engine::Vector2 o) { return (q.x - o.x) * (q.x - o.x) + (q.y - o.y) * (q.y - o.y); };
                 for (const engine::Vector2& m : malas)
-                    if (engine::Vec2::Distance(q, m) < 0.2f) coste += 20;
+                    if (cerca2(m) < 0.2f * 0.2f) coste += 20;
                 if (comeEn < 0)
                     for (const engine::Vector2& b : buenas)
-                        if (engine::Vec2::Distance(q, b) < 0.15f) comeEn = float(paso);
+                        if (cerca2(b) < 0.15f * 0.15f) comeEn = float(paso);
             }
             if (comeEn >= 0) coste += comeEn;
             else {
