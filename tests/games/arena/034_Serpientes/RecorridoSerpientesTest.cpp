@@ -1,4 +1,4 @@
-// Whole games of the snake arena: a pilot on the stick wins the first and a late Single level, the
+// Whole games of the snake arena: a pilot on the stick wins the first, middle and last Single levels, the
 // bot on a person's handed seat plays it through, and a headless game in each mode ends by itself
 // with the same line for the same seed.
 #include <gtest/gtest.h>
@@ -26,6 +26,14 @@ protected:
 // Each level in its own test: a stick held in one scene stays held in the next.
 TEST_F(RecorridoSerpientesTest, APilotWinsTheFirstLevel) { PilotarNivel(1); }
 TEST_F(RecorridoSerpientesTest, APilotWinsTheTenthLevel) { PilotarNivel(10); }
+TEST_F(RecorridoSerpientesTest, APilotWinsTheTwentiethLevel) { PilotarNivel(20); }
+// At the last level a snake near 190 rings long fills much of the arena and the rings come slowly
+// (the pilot reaches 170 of 195 in the time): the rewarded continue's 30 s bring the rest.
+TEST_F(RecorridoSerpientesTest, APilotWinsTheLastLevelTakingTheContinue) {
+    G034_Serpientes& juego = Single(30);
+    EXPECT_TRUE(GanarConPiloto([&] { Pilotar(); }, juego.tiempoLimite + 2))
+        << juego.single_Actuales << " of " << juego.single_Totales << " rings, dead: " << Serpiente(0).muerto;
+}
 
 TEST_F(RecorridoSerpientesTest, TheBotOnAHandedSeatPlaysTheLevelToAnEnd) {
     VariablesGlobales& globales = Arrancar();

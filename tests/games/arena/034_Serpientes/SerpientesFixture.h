@@ -73,6 +73,8 @@ protected:
         engine::Vector2 origen{0, 0};
         int ancho = 0, alto = 0;
         std::vector<std::vector<engine::Vector2>> celdas;
+        // The cells holding an obstacle, taken once the cells are filled.
+        mutable std::vector<char> ocupadas;
 
         int Celda(engine::Vector2 p) const {
             const int x = int(std::floor((p.x - origen.x) / kLado)), y = int(std::floor((p.y - origen.y) / kLado));
@@ -81,16 +83,22 @@ protected:
         // The distance to the nearest obstacle within half a unit (half a unit when none is).
         float Libre(engine::Vector2 q) const {
             const int cx = int(std::floor((q.x - origen.x) / kLado)), cy = int(std::floor((q.y - origen.y) / kLado));
-            float libre = 0.5f;
+            float libre2 = 0.25f;
             for (int y = std::max(cy - 2, 0); y <= std::min(cy + 2, alto - 1); ++y)
                 for (int x = std::max(cx - 2, 0); x <= std::min(cx + 2, ancho - 1); ++x)
-                    for (const engine::Vector2& o : celdas[size_t(y * ancho + x)]) libre = std::min(libre, engine::Vec2::Distance(q, o));
-            return libre;
+                    for (const engine::Vector2& o : celdas[size_t(y * ancho + x)]) {
+                        const float dx = q.x - o.x, dy = q.y - o.y;
+                        libre2 = std::min(libre2, dx * dx + dy * dy);
+                    }
+            return std::sqrt(libre2);
         }
         // The cells reachable from a point round the obstacles, up to a cap.
         int Espacio(engine::Vector2 desde, int tope) const {
-            std::vector<char> vista(celdas.size(), 0);
-            for (size_t c = 0; c < celdas.size(); ++c) vista[c] = !celdas[c].empty();
+            if (ocupadas.size() != celdas.size()) {
+                ocupadas.assign(celdas.size(), 0);
+                for (size_t c = 0; c < celdas.size(); ++c) ocupadas[c] = !celdas[c].empty();
+            }
+            std::vector<char> vista = ocupadas;
             const int inicio = Celda(desde);
             if (inicio < 0) return 0;
             std::vector<int> cola{inicio};
@@ -137,12 +145,20 @@ protected:
         std::vector<engine::Vector2> buenas, malas;
         for (Comida* c : Comidas()) (c->quitar ? malas : buenas).push_back(c->transform().position2D());
         const float margen = 0.12f;
+        // Clearance kept from every ring: a head touches a ring inside 0.13, and a wider berth shuts a
+        // long snake out of the gaps its own coils leave.
+        const float kHolgura = 0.17f;
         constexpr int kPasos = 30;
         const float dt = 1.f / 20;
         float mejor = std::numeric_limits<float>::infinity();
         engine::Vector2 elegida = yo.Frente();
-        for (int k = 0; k < 24; ++k) {
-            const engine::Vector2 d = engine::Vec2::FromAngle(float(k) * 15.f);
+        // Every 15 degrees, and straight at each coloured food near enough to reach in the look-ahead.
+        std::vector<engine::Vector2> maneras;
+        for (int k = 0; k < 24; ++k) maneras.push_back(engine::Vec2::FromAngle(float(k) * 15.f));
+        for (const engine::Vector2& b : buenas)
+                if (engine::Vec2::Distance(p, b) < juego.velocidad * float(kPasos) * dt && engine::Vec2::Distance(p, b) > 0.01f)
+                    maneras.push_back((b - p) / engine::Vec2::Distance(p, b));
+        for (const engine::Vector2& d : maneras) {
             engine::Vector2 q = p, h = yo.Frente();
             float coste = 0, comeEn = -1;
             bool choca = false;
@@ -154,26 +170,32 @@ protected:
                 h = engine::Vec2::FromAngle(engine::Mathf::Atan2Deg(h.y, h.x) + giro);
                 q = q + h * juego.velocidad * dt;
                 const int cerca = int(0.5f / (juego.velocidad * dt));
-                for (int j = std::max(0, int(camino.size()) - propios); j + cerca < int(camino.size()); ++j)
-                    choca = choca || engine::Vec2::Distance(q, camino[size_t(j)]) < 0.2f;
+                for (int j = std::max(0, int(camino.size()) - propios); j + cerca < int(camino.size()) && !choca; ++j) {
+                    const float dx = q.x - camino[size_t(j)].x, dy = q.y - camino[size_t(j)].y;
+                    choca = dx * dx + dy * dy < 0.2f * 0.2f;
+                }
                 camino.push_back(q);
                 const float libre = rejilla.Libre(q);
-                choca = choca || libre < 0.2f || q.x > juego.bordeDerecho - margen || q.x < juego.bordeIzquierdo + margen ||
+                choca = choca || libre < kHolgura || q.x > juego.bordeDerecho - margen || q.x < juego.bordeIzquierdo + margen ||
                         q.y > juego.bordeSuperior - margen || q.y < juego.bordeInferior + margen;
                 // Room to turn: a way that brushes past rings is worth less.
                 coste += (0.5f - libre);
                 // Another head is kept well clear, where it will be by then if it goes straight on.
                 for (const auto& [o, v] : cabezas) {
                     choca = choca || engine::Vec2::Distance(q, o + v * (float(paso) * dt)) < 0.4f;
-                    for (float t = 0; t <= 0.61f; t += 0.1f) coste += std::max(0.f, 1.f - engine::Vec2::Distance(q, o + v * t)) * 2;
+                    for (float t = 0; t <= 0.61f; t += 0.1f) {
+                        const float dx = q.x - (o.x + v.x * t), dy = q.y - (o.y + v.y * t);
+                        coste += std::max(0.f, 1.f - std::sqrt(dx * dx + dy * dy)) * 2;
+                    }
                 }
                 if (choca) coste += 1000.f * float(kPasos + 1 - paso);
                 // White food costs a ring: worth a detour, not a crash.
+                const auto cerca2 = [&](engine::Vector2 o) { return (q.x - o.x) * (q.x - o.x) + (q.y - o.y) * (q.y - o.y); };
                 for (const engine::Vector2& m : malas)
-                    if (engine::Vec2::Distance(q, m) < 0.2f) coste += 20;
+                    if (cerca2(m) < 0.2f * 0.2f) coste += 20;
                 if (comeEn < 0)
                     for (const engine::Vector2& b : buenas)
-                        if (engine::Vec2::Distance(q, b) < 0.15f) comeEn = float(paso);
+                        if (cerca2(b) < 0.15f * 0.15f) comeEn = float(paso);
             }
             if (comeEn >= 0) coste += comeEn;
             else {
