@@ -162,6 +162,11 @@ void ClipSynth::Decay(Samples& samples, float ratePerSecond) {
     }
 }
 
+ClipSynth::Samples ClipSynth::Faded(Samples samples, float fadeInSeconds, float fadeOutSeconds) {
+    Fade(samples, fadeInSeconds, fadeOutSeconds);
+    return samples;
+}
+
 ClipSynth::Samples ClipSynth::Decayed(Samples samples, float ratePerSecond) {
     Decay(samples, ratePerSecond);
     return samples;

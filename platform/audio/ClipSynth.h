@@ -39,6 +39,8 @@ public:
     static Samples Decayed(Samples samples, float ratePerSecond);
     // Linear fade in over the first and out over the last seconds.
     static void Fade(Samples& samples, float fadeInSeconds, float fadeOutSeconds);
+    // The same, on a sound made in place.
+    static Samples Faded(Samples samples, float fadeInSeconds, float fadeOutSeconds);
     static void Append(Samples& to, const Samples& more);
     // Adds `more` onto `to` from its start, growing `to` when `more` is longer.
     static void MixInto(Samples& to, const Samples& more);

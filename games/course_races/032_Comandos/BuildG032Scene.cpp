@@ -53,10 +53,7 @@ std::vector<Comun::Sonido> Sonidos() {
     for (int k = 0; k < kVocesZombie; ++k) {
         const float tono = 110.f + 25.f * float(k);
         sonidos.push_back({NombreVoz(k), [tono] {
-                               ClipSynth::Samples muestras =
-                                   ClipSynth::Sweep(tono, tono * 0.6f, 0.9f, engine::Waveform::Saw, 0.25f);
-                               ClipSynth::Fade(muestras, 0.1f, 0.4f);
-                               return muestras;
+                               return ClipSynth::Faded(ClipSynth::Sweep(tono, tono * 0.6f, 0.9f, engine::Waveform::Saw, 0.25f), 0.1f, 0.4f);
                            }});
     }
     sonidos.push_back({"G032_Impacto", [] {

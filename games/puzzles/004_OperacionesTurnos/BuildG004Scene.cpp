@@ -39,9 +39,7 @@ engine::ClipSynth::Samples Bien() {
     return muestras;
 }
 engine::ClipSynth::Samples Mal() {
-    auto muestras = engine::ClipSynth::Sweep(300, 140, 0.45f, engine::Waveform::Square, 0.35f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.15f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(300, 140, 0.45f, engine::Waveform::Square, 0.35f), 0.01f, 0.15f);
 }
 
 // A bar under a number marks its bottom, so the far side tells 6 from 9 in the turned copy.

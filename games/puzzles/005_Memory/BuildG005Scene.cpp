@@ -43,9 +43,7 @@ engine::ClipSynth::Samples Pareja() {
     return muestras;
 }
 engine::ClipSynth::Samples Fallo() {
-    auto muestras = engine::ClipSynth::Sweep(260, 180, 0.3f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(260, 180, 0.3f, engine::Waveform::Triangle, 0.4f), 0.01f, 0.1f);
 }
 
 // The picture (child 0) shows on the face; the back's mark (child 1) on the back.

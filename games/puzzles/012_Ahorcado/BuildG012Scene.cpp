@@ -43,9 +43,7 @@ engine::ClipSynth::Samples Ganada() {
     return muestras;
 }
 engine::ClipSynth::Samples Perdida() {
-    auto muestras = engine::ClipSynth::Sweep(330, 110, 0.7f, engine::Waveform::Saw, 0.3f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.2f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(330, 110, 0.7f, engine::Waveform::Saw, 0.3f), 0.01f, 0.2f);
 }
 
 void ConstruirLetra(engine::GameObject& raiz) {

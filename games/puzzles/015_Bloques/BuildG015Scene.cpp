@@ -39,9 +39,7 @@ const Color kColores[] = {
 };
 
 engine::ClipSynth::Samples Linea() {
-    auto muestras = engine::ClipSynth::Sweep(500, 1200, 0.25f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(500, 1200, 0.25f, engine::Waveform::Triangle, 0.4f), 0.01f, 0.1f);
 }
 
 void ConstruirBloque(engine::GameObject& pieza, Celda celda, Color color) {

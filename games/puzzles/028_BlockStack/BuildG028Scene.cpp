@@ -36,9 +36,7 @@ engine::ClipSynth::Samples Encaja() {
     return muestras;
 }
 engine::ClipSynth::Samples Pierde() {
-    auto muestras = engine::ClipSynth::Sweep(600, 150, 0.5f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.15f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(600, 150, 0.5f, engine::Waveform::Triangle, 0.4f), 0.01f, 0.15f);
 }
 
 struct Forma {

@@ -50,9 +50,7 @@ engine::ClipSynth::Samples Acertado() {
 }
 // A failed attempt: a short falling buzz.
 engine::ClipSynth::Samples Fallado() {
-    auto muestras = engine::ClipSynth::Sweep(300, 150, 0.35f, engine::Waveform::Saw, 0.3f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(300, 150, 0.35f, engine::Waveform::Saw, 0.3f), 0.01f, 0.1f);
 }
 
 void ConstruirHueco(engine::GameObject& raiz) {

@@ -39,9 +39,7 @@ engine::ClipSynth::Samples Laser() {
     return engine::ClipSynth::Decayed(engine::ClipSynth::Sweep(1600, 700, 0.09f, engine::Waveform::Square, 0.2f), 25);
 }
 engine::ClipSynth::Samples Anillo() {
-    auto muestras = engine::ClipSynth::Sweep(400, 1400, 0.25f, engine::Waveform::Saw, 0.25f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(400, 1400, 0.25f, engine::Waveform::Saw, 0.25f), 0.01f, 0.1f);
 }
 engine::ClipSynth::Samples Explosion() {
     return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.7f, 0.6f, 0.6f, 23), 6);

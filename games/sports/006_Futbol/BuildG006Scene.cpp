@@ -37,9 +37,7 @@ constexpr Vector2 kPorteria{1.9f, 0.36f};
 constexpr float kAnguloAsiento[G006_Futbol::kPorterias] = {225, 270, 135, 45, 90, 315};
 
 engine::ClipSynth::Samples SonidoGol() {
-    auto muestras = engine::ClipSynth::Sweep(330, 990, 0.45f, engine::Waveform::Triangle, 0.4f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.2f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(330, 990, 0.45f, engine::Waveform::Triangle, 0.4f), 0.01f, 0.2f);
 }
 
 Vector2 EnBorde(int asiento, float radio) {

@@ -32,9 +32,7 @@ constexpr Vector2 kPorteria{2.2f, 0.3f};
 constexpr Vector2 kPala{1.1f, 0.22f};
 
 engine::ClipSynth::Samples SonidoGol() {
-    auto muestras = engine::ClipSynth::Sweep(660, 220, 0.35f, engine::Waveform::Square, 0.3f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.15f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(660, 220, 0.35f, engine::Waveform::Square, 0.3f), 0.01f, 0.15f);
 }
 
 void ConstruirCampo() {

@@ -25,14 +25,10 @@ const char* const kDibujos[G008_Coger::kTipos] = {"💸", "🔥", "🕳️", "�
 const char* const kEtiquetas[G008_Coger::kTipos] = {"-3", "-2", "-1", "+2", "+3", "+4"};
 
 engine::ClipSynth::Samples SonidoPierde() {
-    auto muestras = engine::ClipSynth::Sweep(900, 1400, 0.2f, engine::Waveform::Sine, 0.4f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.1f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(900, 1400, 0.2f, engine::Waveform::Sine, 0.4f), 0.01f, 0.1f);
 }
 engine::ClipSynth::Samples SonidoGana() {
-    auto muestras = engine::ClipSynth::Sweep(400, 160, 0.3f, engine::Waveform::Saw, 0.3f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.15f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(400, 160, 0.3f, engine::Waveform::Saw, 0.3f), 0.01f, 0.15f);
 }
 
 void ConstruirMesa() {

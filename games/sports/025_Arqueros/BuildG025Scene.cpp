@@ -34,9 +34,7 @@ const Color kFondo = Color::FromBytes(34, 62, 52);
 constexpr float kRieles[6] = {-0.9f, -1.6f, -2.3f, 0.9f, 1.6f, 2.3f};
 
 engine::ClipSynth::Samples Morir() {
-    auto muestras = engine::ClipSynth::Sweep(500, 80, 0.6f, engine::Waveform::Saw, 0.3f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.3f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(500, 80, 0.6f, engine::Waveform::Saw, 0.3f), 0.01f, 0.3f);
 }
 
 

@@ -51,9 +51,7 @@ const Color kKits[] = {Color::FromBytes(214, 40, 40), Color::FromBytes(40, 96, 2
                        Color::FromBytes(235, 180, 20)};
 
 engine::ClipSynth::Samples SonidoGol() {
-    auto muestras = engine::ClipSynth::Sweep(440, 880, 0.5f, engine::Waveform::Square, 0.3f);
-    engine::ClipSynth::Fade(muestras, 0.01f, 0.2f);
-    return muestras;
+    return engine::ClipSynth::Faded(engine::ClipSynth::Sweep(440, 880, 0.5f, engine::Waveform::Square, 0.3f), 0.01f, 0.2f);
 }
 engine::ClipSynth::Samples SonidoGolpe() {
     return engine::ClipSynth::Decayed(engine::ClipSynth::Noise(0.08f, 0.5f, 0.3f, 35), 30);
