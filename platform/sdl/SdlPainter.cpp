@@ -30,6 +30,9 @@ Vector2 TurnOnScreen(Vector2 offset, float degrees) {
     return {offset.x * c + offset.y * s, -offset.x * s + offset.y * c};
 }
 
+// Whether a span of pixels [from, to) misses a span of whole pixels entirely.
+bool Misses(float from, float to, int visibleFrom, int visibleTo) { return to <= float(visibleFrom) || from >= float(visibleTo); }
+
 }  // namespace
 
 std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
@@ -50,7 +53,15 @@ void SdlPainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, 
     const int column = int(align) % 3, row = int(align) / 3;
     const float blockHeight = lineSkip * float(lines.size());
     float top = row == 0 ? 0.f : row == 1 ? (box.y - blockHeight) * 0.5f : box.y - blockHeight;
+    // Upright lines are skipped by their rows alone (a line may be wider than its box).
+    const PixelRect visible = VisibleArea();
+    const bool upright = std::fmod(degrees, 360.f) == 0.f;
     for (const std::string& line : lines) {
+        const float lineTop = center.y - box.y * 0.5f + top;
+        if (upright && Misses(lineTop, lineTop + lineSkip, visible.top, visible.bottom)) {
+            top += lineSkip;
+            continue;
+        }
         const SdlTextCache::Glyphs glyphs = text_->TextLine(line, fontSize);
         if (glyphs.drawable()) {
             const Vector2 drawn = glyphs.size * (float(fontSize) / float(glyphs.renderedSize));
@@ -66,6 +77,12 @@ void SdlPainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, 
 void SdlPainter::DrawEmoji(const std::string& utf8, Vector2 center, Vector2 size, float degrees, Color tint,
                            bool flipX, bool flipY) {
     if (utf8.empty() || tint.a <= 0.f || size.x <= 0.f || size.y <= 0.f) return;
+    // However it is turned, the glyph stays within half its box's diagonal of the centre.
+    const float reach = std::hypot(size.x, size.y) * 0.5f;
+    const PixelRect visible = VisibleArea();
+    if (Misses(center.x - reach, center.x + reach, visible.left, visible.right) ||
+        Misses(center.y - reach, center.y + reach, visible.top, visible.bottom))
+        return;
     const SdlTextCache::Glyphs glyphs = text_->Emoji(utf8, size);
     if (!glyphs.drawable() || glyphs.size.x <= 0.f || glyphs.size.y <= 0.f) return;
     // The glyph keeps its shape and fits inside the requested size.

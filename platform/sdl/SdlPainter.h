@@ -30,6 +30,9 @@ protected:
     // Puts drawable glyphs `drawn` pixels wide and high centred at `center`, turned, mirrored and tinted.
     virtual void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees,
                             bool flipX, bool flipY, Color tint) = 0;
+    // The pixels drawing can reach now (the clip, or the whole target): text and emoji wholly outside
+    // it are not rendered, so a long scrolled list costs only what shows.
+    virtual PixelRect VisibleArea() const { return {0, 0, width(), height()}; }
 
     // Made by each painter for its own target; it must go before what its pictures belong to.
     std::unique_ptr<SdlTextCache> text_;

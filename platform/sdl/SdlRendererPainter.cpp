@@ -42,7 +42,8 @@ SdlRendererPainter::SdlRendererPainter(SDL_Renderer* renderer, int width, int he
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
       width_(width),
-      height_(height) {
+      height_(height),
+      visible_{0, 0, width, height} {
     // Textures belong to the renderer, so the cache goes before it.
     text_ = std::make_unique<SdlTextCache>(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -53,6 +54,7 @@ SdlRendererPainter::~SdlRendererPainter() { text_.reset(); }
 void SdlRendererPainter::Clear(Color color) {
     text_->NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    visible_ = {0, 0, width_, height_};
     SDL_SetRenderDrawColor(renderer_, color.rByte(), color.gByte(), color.bByte(), color.aByte());
     SDL_RenderClear(renderer_);
 }
@@ -115,12 +117,14 @@ void SdlRendererPainter::DrawStrip(const std::vector<Vector2>& points, const std
 void SdlRendererPainter::SetClip(Vector2 topLeft, Vector2 size) {
     if (size.x <= 0.f || size.y <= 0.f) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        visible_ = {0, 0, width_, height_};
         return;
     }
     const int left = int(std::floor(topLeft.x)), top = int(std::floor(topLeft.y));
     const int right = int(std::ceil(topLeft.x + size.x)), bottom = int(std::ceil(topLeft.y + size.y));
     const SDL_Rect clip{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(renderer_, &clip);
+    visible_ = PixelRect{left, top, right, bottom}.Intersect({0, 0, width_, height_});
 }
 
 std::vector<unsigned char> SdlRendererPainter::ReadPixels() const {

@@ -35,6 +35,7 @@ public:
 protected:
     void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees, bool flipX,
                     bool flipY, Color tint) override;
+    PixelRect VisibleArea() const override { return visible_; }
 
 private:
     void SubmitTriangles(const std::vector<Vector2>& points, Color color);
@@ -44,6 +45,7 @@ private:
     bool software_ = false;
     int width_;
     int height_;
+    PixelRect visible_;
 };
 
 }  // namespace engine

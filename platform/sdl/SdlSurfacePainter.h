@@ -65,6 +65,7 @@ public:
 protected:
     void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees, bool flipX,
                     bool flipY, Color tint) override;
+    PixelRect VisibleArea() const override { return clip_; }
 
 private:
     SdlSurfacePainter(SDL_Surface* target, bool owned);

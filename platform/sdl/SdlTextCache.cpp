@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlEmojiFace.h"
+#include "platform/sdl/SdlFontFiles.h"
 
 namespace engine {
 namespace {
@@ -92,7 +94,7 @@ TTF_Font* SdlTextCache::TextFont(int pixelSize) {
     if (!ttfReady_) return nullptr;
     auto found = textFonts_.find(pixelSize);
     if (found != textFonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(kTextFontPath, pixelSize);
+    TTF_Font* font = SdlFontFiles::Open(kTextFontPath, pixelSize);
     if (!font) ReportMissing(kTextFontPath, textFontReported);
     textFonts_[pixelSize] = font;
     return font;
@@ -103,7 +105,7 @@ TTF_Font* SdlTextCache::EmojiFont() {
     if (!emojiFontTried_) {
         emojiFontTried_ = true;
         // The colour emoji font holds bitmaps of one size only; other sizes fail to open.
-        emojiFont_ = TTF_OpenFont(kEmojiFontPath, kEmojiBitmapSize);
+        emojiFont_ = SdlFontFiles::Open(kEmojiFontPath, kEmojiBitmapSize);
         if (!emojiFont_) ReportMissing(kEmojiFontPath, emojiFontReported);
     }
     return emojiFont_;
@@ -172,9 +174,14 @@ SdlTextCache::Glyphs SdlTextCache::Emoji(const std::string& utf8, Vector2 box) {
 
 SDL_Surface* SdlTextCache::EmojiBitmap(const std::string& utf8) {
     if (auto found = emojiBitmaps_.find(utf8); found != emojiBitmaps_.end()) return found->second;
-    TTF_Font* font = EmojiFont();
-    if (!font || utf8.empty()) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (utf8.empty()) return nullptr;
+    if (!emojiFace_) emojiFace_ = std::make_unique<SdlEmojiFace>(kEmojiFontPath, kEmojiBitmapSize);
+    SDL_Surface* surface = emojiFace_->Render(utf8);
+    if (!surface) {
+        TTF_Font* font = EmojiFont();
+        if (!font) return nullptr;
+        surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    }
     // Kept even when null, so a cluster the font lacks is not rendered again every frame.
     emojiBitmaps_[utf8] = surface;
     return surface;

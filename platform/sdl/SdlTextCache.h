@@ -17,6 +17,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class SdlEmojiFace;
+
 class SdlTextCache {
 public:
     struct Glyphs {
@@ -69,6 +71,7 @@ private:
     std::unordered_map<int, TTF_Font*> textFonts_;
     TTF_Font* emojiFont_ = nullptr;
     bool emojiFontTried_ = false;
+    std::unique_ptr<SdlEmojiFace> emojiFace_;
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, SDL_Surface*> emojiBitmaps_;
     uint64_t frame_ = 0;

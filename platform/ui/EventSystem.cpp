@@ -63,8 +63,12 @@ void EventSystem::Install() {
 
 void EventSystem::BeginFrame() {
     try {
-        UiTree::UpdateLayout();
+        // Input is routed over the layout as it stands now; with none, the drawing pass lays out.
         itemsStale_ = true;
+        if (!Input::touches().empty() || Input::mouseScrollDelta() != Vector2(0, 0)) {
+            items_ = &UiTree::LayOutAndCollect();
+            itemsStale_ = false;
+        }
         for (auto& [id, finger] : fingers_) finger.seen = false;
         for (const Touch& touch : Input::touches()) Route(touch);
         if (Input::mouseScrollDelta() != Vector2(0, 0)) RouteScroll();

@@ -31,7 +31,6 @@ public:
         return words_.size() == other.words_.size() &&
                (words_.empty() || std::memcmp(words_.data(), other.words_.data(), words_.size() * 4) == 0);
     }
-    void swap(UiInputs& other) { words_.swap(other.words_); }
 
 private:
     std::vector<uint32_t> words_;

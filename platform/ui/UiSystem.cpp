@@ -31,11 +31,10 @@ void UiSystem::Render() {
 }
 
 void UiSystem::PaintAll(Painter& painter) {
-    UiTree::UpdateLayout();
     const float screenHeight = float(Screen::height());
     bool clipping = false;
     UiRect currentClip;
-    for (const UiDrawItem& item : UiTree::Collect()) {
+    for (const UiDrawItem& item : UiTree::LayOutAndCollect()) {
         // A clip that shrank to nothing hides the element (an empty size would switch clipping off).
         if (item.clipped && item.clip.empty()) continue;
         if (item.clipped && (!clipping || !(item.clip == currentClip))) {

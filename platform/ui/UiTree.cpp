@@ -183,31 +183,43 @@ template <class Visit> void EachRoot(const Tree& tree, Visit visit) {
     size_t root = 0;
     for (uint32_t index = 0; index < tree.nodes.size(); index = tree.nodes[index].end) visit(tree.roots[root++], index);
 }
-}  // namespace
-
-void UiTree::UpdateLayout() {
-    Tree& tree = Current();
+// Lays out when something changed since the last pass; the inputs as they stand afterwards.
+const UiInputs& LayOut(Tree& tree) {
     ReadInputs(tree, tree.current);
-    if (tree.layoutSettled && tree.current == tree.laidOut) return;
+    if (tree.layoutSettled && tree.current == tree.laidOut) return tree.current;
     // A pass on what the last pass left may still move things (a parent placing a child that has just
     // grown): passes go on, one a frame, until one changes nothing.
     EachRoot(tree, [&](Canvas*, uint32_t index) { LayoutSubtree(tree, index); });
     ++tree.passes;
     ReadInputs(tree, tree.laidOut);
     tree.layoutSettled = tree.laidOut == tree.current;
+    return tree.laidOut;
 }
 
-const std::vector<UiDrawItem>& UiTree::Collect() {
-    Tree& tree = Current();
-    ReadInputs(tree, tree.current);
-    if (tree.collected && tree.current == tree.collectedFrom) return tree.items;
+// The drawing list for the tree as `now` describes it, made again only when that differs.
+const std::vector<UiDrawItem>& CollectAt(Tree& tree, const UiInputs& now) {
+    if (tree.collected && now == tree.collectedFrom) return tree.items;
     tree.items.clear();
     EachRoot(tree, [&](Canvas* canvas, uint32_t index) {
         CollectSubtree(tree, index, canvas->rootFrame(), nullptr, tree.items);
     });
-    tree.collectedFrom.swap(tree.current);
+    tree.collectedFrom = now;
     tree.collected = true;
     return tree.items;
+}
+}  // namespace
+
+void UiTree::UpdateLayout() { LayOut(Current()); }
+
+const std::vector<UiDrawItem>& UiTree::Collect() {
+    Tree& tree = Current();
+    ReadInputs(tree, tree.current);
+    return CollectAt(tree, tree.current);
+}
+
+const std::vector<UiDrawItem>& UiTree::LayOutAndCollect() {
+    Tree& tree = Current();
+    return CollectAt(tree, LayOut(tree));
 }
 
 GameObject* UiTree::Raycast(const std::vector<UiDrawItem>& items, Vector2 screen) {

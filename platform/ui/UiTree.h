@@ -26,6 +26,8 @@ public:
     static void UpdateLayout();
     // Every visible graphic, bottom first; valid until objects change.
     static const std::vector<UiDrawItem>& Collect();
+    // Both, reading what they depend on once.
+    static const std::vector<UiDrawItem>& LayOutAndCollect();
     // The object of the topmost tappable graphic under the point, or null.
     static GameObject* Raycast(const std::vector<UiDrawItem>& items, Vector2 screen);
     static GameObject* Raycast(Vector2 screen) { return Raycast(Collect(), screen); }

@@ -185,6 +185,38 @@ TEST_F(SnapshotTest, FlippedEmojiIsTheMirrorImage) {
     EXPECT_LT(mismatches, marked / 50);
 }
 
+// Text and emoji outside the clip are not rendered at all: those only partly outside still show
+// their inside part.
+TEST_F(SnapshotTest, TextAndEmojiReachingIntoTheClipAreDrawn) {
+    struct Case {
+        const char* what;
+        bool emoji;
+        engine::Vector2 center;
+        float degrees;
+    };
+    const Case cases[] = {
+        {"a line whose top half is inside", false, {160, 96}, 0},
+        {"an emoji whose centre is below the clip", true, {160, 110}, 0},
+        {"a turned emoji whose centre is below the clip", true, {160, 110}, 30},
+    };
+    for (const Case& c : cases) {
+        painter->Clear(Color::black());
+        painter->SetClip({0, 0}, {320, 90});
+        if (c.emoji) painter->DrawEmoji("🏃", c.center, {60, 60}, c.degrees, Color::white());
+        else painter->DrawText("HIHIHI", c.center, {200, 30}, c.degrees, 28, Color::white(), engine::TextAlign::MiddleCenter);
+        painter->SetClip({0, 0}, {0, 0});
+        const auto pixels = painter->ReadPixels();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const Rgba p = At(pixels, 320, x, y);
+                if (p.r + p.g + p.b > 60) ++(y < 90 ? inside : outside);
+            }
+        EXPECT_GT(inside, 20) << c.what;
+        EXPECT_EQ(outside, 0) << c.what;
+    }
+}
+
 TEST_F(SnapshotTest, TextIsMeasuredByItsFont) {
     const engine::Vector2 one = painter->MeasureText("Hola", 20);
     const engine::Vector2 two = painter->MeasureText("Hola\nHola", 20);
