@@ -25,7 +25,9 @@ bool SdlAudioDevice::Open(std::shared_ptr<AudioMixer> mixer) {
     wanted.freq = AudioMixer::kSampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 1;
-    wanted.samples = 1024;
+    // About 12 ms a buffer: a sound starts soon after its tap, and closing the device (which lets two
+    // buffers drain) holds up the program's exit only that long.
+    wanted.samples = 512;
     wanted.callback = &SdlAudioDevice::Pull;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
