@@ -7,7 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFolders.h"
 #include "platform/sdl/SdlPainter.h"
-#include "platform/sdl/SdlPngWriter.h"
 
 namespace app {
 
@@ -22,7 +21,7 @@ std::vector<unsigned char> PainterCapture::CapturePng() {
     const fs::path folder = engine::DataFolders::cache();
     const fs::path file = folder / "capture.tmp.png";
     // The shared picture is plain 24-bit RGB: the screen has no transparency worth keeping.
-    if (!engine::SdlPngWriter::SaveRgb(painter_.ReadPixels(), painter_.width(), painter_.height(), file.string())) {
+    if (!painter_.SavePng(file.string(), false)) {
         engine::Log::Warning("The screen could not be captured");
         return {};
     }

@@ -39,8 +39,10 @@ std::unique_ptr<SdlPainter> SdlPainter::CreateOffscreen(int width, int height) {
     return SdlSurfacePainter::CreateOffscreen(width, height);
 }
 
-bool SdlPainter::SavePng(const std::string& path) const {
-    return SdlPngWriter::SaveRgba(ReadPixels(), width(), height(), path);
+bool SdlPainter::SavePicture(const std::string& path, int channels) const {
+    const std::vector<unsigned char> pixels = ReadPixels();
+    return channels == 4 ? SdlPngWriter::SaveRgba(pixels, width(), height(), path)
+                         : SdlPngWriter::SaveRgb(pixels, width(), height(), path);
 }
 
 void SdlPainter::DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,

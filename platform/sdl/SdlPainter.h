@@ -17,8 +17,8 @@ public:
 
     // The frame is complete: a painter that holds drawing back does it now.
     virtual void Finish() {}
-    // Writes the current frame as a PNG; false (logged) on failure.
-    bool SavePng(const std::string& path) const;
+    // Writes the current frame as a PNG, with its alpha or as plain RGB; false (logged) on failure.
+    bool SavePng(const std::string& path, bool alpha = true) const { return SavePicture(path, alpha ? 4 : 3); }
 
     void DrawText(const std::string& utf8, Vector2 center, Vector2 box, float degrees, float pixelSize,
                   Color color, TextAlign align) override;
@@ -27,6 +27,9 @@ public:
     Vector2 MeasureText(const std::string& utf8, float pixelSize) const override;
 
 protected:
+    // The frame as a PNG of 3 or 4 channels, from a copy of its pixels; a painter that can read its rows
+    // where they are does so instead.
+    virtual bool SavePicture(const std::string& path, int channels) const;
     // Puts drawable glyphs `drawn` pixels wide and high centred at `center`, turned, mirrored and tinted.
     virtual void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees,
                             bool flipX, bool flipY, Color tint) = 0;

@@ -2,8 +2,10 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/DataFile.h"
@@ -26,42 +28,87 @@ void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* d
 }
 
 // One row with the "Sub" filter: each byte minus the same channel of the pixel to its left.
-void FilterRow(const unsigned char* source, int width, int channels, std::vector<uint8_t>& row) {
-    row[0] = 1;
-    std::array<uint8_t, 4> left{};
-    for (int x = 0; x < width; ++x)
-        for (int c = 0; c < channels; ++c) {
-            const uint8_t value = source[size_t(x) * 4 + size_t(c)];
-            row[1 + size_t(x) * size_t(channels) + size_t(c)] = uint8_t(value - left[size_t(c)]);
-            left[size_t(c)] = value;
+template <int Channels> void FilterRowOf(const unsigned char* source, int width, uint8_t* row) {
+    *row++ = 1;
+    std::array<uint8_t, Channels> left{};
+    for (int x = 0; x < width; ++x, source += 4)
+        for (int c = 0; c < Channels; ++c) {
+            *row++ = uint8_t(source[c] - left[size_t(c)]);
+            left[size_t(c)] = source[c];
         }
 }
 
-// The filtered rows packed as one zlib stream, a row at a time, so no copy of the whole picture is made.
-bool Deflate(const std::vector<unsigned char>& rgba, int width, int height, int channels, std::vector<uint8_t>& packed) {
+void FilterRow(const unsigned char* source, int width, int channels, std::vector<uint8_t>& row) {
+    if (channels == 4) FilterRowOf<4>(source, width, row.data());
+    else FilterRowOf<3>(source, width, row.data());
+}
+
+// Rows [from, to) filtered and packed as raw deflate data: ended by a flush to a byte boundary, or as
+// the last block of the stream when `last`. `adler` is the checksum of the filtered bytes.
+bool DeflateBand(const SdlPngWriter::RowReader& rows, int width, int channels, int from, int to, bool last,
+                 std::vector<uint8_t>& packed, uLong& adler) {
     z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return false;
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
     std::vector<uint8_t> row(size_t(width) * size_t(channels) + 1);
+    std::vector<unsigned char> source(size_t(width) * 4);
     std::array<uint8_t, 64 * 1024> chunk;
+    adler = adler32(0L, Z_NULL, 0);
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
     int status = Z_OK;
-    for (int y = 0; y <= height && status != Z_STREAM_END; ++y) {
-        const bool last = y == height;
-        if (!last) {
-            FilterRow(rgba.data() + size_t(y) * size_t(width) * 4, width, channels, row);
+    bool done = false;
+    for (int y = from; y <= to && !done; ++y) {
+        const bool end = y == to;
+        if (!end) {
+            rows(y, source.data());
+            FilterRow(source.data(), width, channels, row);
+            adler = adler32(adler, row.data(), uInt(row.size()));
             stream.next_in = row.data();
             stream.avail_in = uInt(row.size());
         }
         do {
             stream.next_out = chunk.data();
             stream.avail_out = uInt(chunk.size());
-            status = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            status = deflate(&stream, end ? flush : Z_NO_FLUSH);
             if (status == Z_STREAM_ERROR) break;
             packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
-        } while (stream.avail_out == 0 || (last && status != Z_STREAM_END));
+        } while (stream.avail_out == 0);
         if (status == Z_STREAM_ERROR) break;
+        done = end;
     }
     deflateEnd(&stream);
-    return status == Z_STREAM_END;
+    return last ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR;
+}
+
+// The filtered rows as one zlib stream. Bands of rows are packed on threads of their own, each into
+// deflate data of its own that the next continues, so a large picture takes a fraction of the time.
+bool Deflate(const SdlPngWriter::RowReader& rows, int width, int height, int channels, std::vector<uint8_t>& packed) {
+    constexpr int kRowsPerBandAtLeast = 64;
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int bands = std::clamp(height / kRowsPerBandAtLeast, 1, threads);
+    std::vector<std::vector<uint8_t>> pieces(static_cast<size_t>(bands));
+    std::vector<uLong> adlers(static_cast<size_t>(bands));
+    std::vector<char> packedWell(static_cast<size_t>(bands), 0);
+    auto pack = [&](int band) {
+        const int from = height * band / bands, to = height * (band + 1) / bands;
+        packedWell[size_t(band)] = DeflateBand(rows, width, channels, from, to, band == bands - 1,
+                                               pieces[size_t(band)], adlers[size_t(band)]);
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(pack, band);
+    pack(0);
+    for (std::thread& helper : helpers) helper.join();
+    // The zlib wrapping: a header (32 KiB window, fastest level) and the checksum of all filtered bytes.
+    packed = {0x78, 0x01};
+    uLong adler = adler32(0L, Z_NULL, 0);
+    const size_t rowBytes = size_t(width) * size_t(channels) + 1;
+    for (int band = 0; band < bands; ++band) {
+        if (!packedWell[size_t(band)]) return false;
+        const int rows = height * (band + 1) / bands - height * band / bands;
+        adler = adler32_combine(adler, adlers[size_t(band)], z_off_t(size_t(rows) * rowBytes));
+        packed.insert(packed.end(), pieces[size_t(band)].begin(), pieces[size_t(band)].end());
+    }
+    PutBigEndian(packed, uint32_t(adler));
+    return true;
 }
 
 bool Write(const std::vector<uint8_t>& png, const std::string& path) {
@@ -82,14 +129,19 @@ bool HasPicture(const std::vector<unsigned char>& rgba, int width, int height, c
     return false;
 }
 
+// The rows of a picture held whole.
+SdlPngWriter::RowReader RowsOf(const std::vector<unsigned char>& rgba, int width) {
+    return [&rgba, width](int y, unsigned char* into) {
+        std::memcpy(into, rgba.data() + size_t(y) * size_t(width) * 4, size_t(width) * 4);
+    };
+}
+
 }  // namespace
 
-std::vector<uint8_t> SdlPngWriter::Encode(const std::vector<unsigned char>& rgba, int width, int height, int channels) {
-    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
-        rgba.size() < size_t(width) * size_t(height) * 4)
-        return {};
+std::vector<uint8_t> SdlPngWriter::Encode(const RowReader& rows, int width, int height, int channels) {
+    if (width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return {};
     std::vector<uint8_t> packed;
-    if (!Deflate(rgba, width, height, channels, packed)) return {};
+    if (!Deflate(rows, width, height, channels, packed)) return {};
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     png.reserve(packed.size() + 64);
     std::vector<uint8_t> header;
@@ -103,12 +155,25 @@ std::vector<uint8_t> SdlPngWriter::Encode(const std::vector<unsigned char>& rgba
     return png;
 }
 
+std::vector<uint8_t> SdlPngWriter::Encode(const std::vector<unsigned char>& rgba, int width, int height, int channels) {
+    if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4) return {};
+    return Encode(RowsOf(rgba, width), width, height, channels);
+}
+
+bool SdlPngWriter::Save(const RowReader& rows, int width, int height, int channels, const std::string& path) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Saving " + path + " failed: no picture");
+        return false;
+    }
+    return Write(Encode(rows, width, height, channels), path);
+}
+
 bool SdlPngWriter::SaveRgb(const std::vector<unsigned char>& rgba, int width, int height, const std::string& path) {
-    return HasPicture(rgba, width, height, path) && Write(Encode(rgba, width, height, 3), path);
+    return HasPicture(rgba, width, height, path) && Save(RowsOf(rgba, width), width, height, 3, path);
 }
 
 bool SdlPngWriter::SaveRgba(const std::vector<unsigned char>& rgba, int width, int height, const std::string& path) {
-    return HasPicture(rgba, width, height, path) && Write(Encode(rgba, width, height, 4), path);
+    return HasPicture(rgba, width, height, path) && Save(RowsOf(rgba, width), width, height, 4, path);
 }
 
 }  // namespace engine

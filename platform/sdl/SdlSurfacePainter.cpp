@@ -10,6 +10,7 @@
 #include "platform/render/BandWorkers.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/ShapeMesh.h"
+#include "platform/sdl/SdlPngWriter.h"
 
 namespace engine {
 namespace {
@@ -270,15 +271,32 @@ void SdlSurfacePainter::SetClip(Vector2 topLeft, Vector2 size) {
     clip_ = wanted.Intersect(queue_.canvas().whole());
 }
 
+void SdlSurfacePainter::ReadRow(int y, unsigned char* rgba) const {
+    const PixelCanvas& canvas = queue_.canvas();
+    const PixelLayout& layout = canvas.layout();
+    // A surface without alpha (a window's) reads as opaque, whatever its spare byte holds.
+    const bool opaque = target_->format->Amask == 0;
+    const uint32_t* source = canvas.row(y);
+    for (int x = 0; x < canvas.width(); ++x, rgba += 4) {
+        const uint32_t p = source[x];
+        rgba[0] = uint8_t(layout.Channel(p, layout.rShift));
+        rgba[1] = uint8_t(layout.Channel(p, layout.gShift));
+        rgba[2] = uint8_t(layout.Channel(p, layout.bShift));
+        rgba[3] = opaque ? 255 : uint8_t(layout.Channel(p, layout.aShift));
+    }
+}
+
 std::vector<unsigned char> SdlSurfacePainter::ReadPixels() const {
     queue_.Finish();
     std::vector<unsigned char> pixels(size_t(width()) * size_t(height()) * 4);
-    if (SDL_ConvertPixels(width(), height(), target_->format->format, target_->pixels, target_->pitch,
-                          SDL_PIXELFORMAT_RGBA32, pixels.data(), width() * 4) != 0) {
-        Log::Error(std::string("Reading the frame failed: ") + SDL_GetError());
-        return {};
-    }
+    for (int y = 0; y < height(); ++y) ReadRow(y, pixels.data() + size_t(y) * size_t(width()) * 4);
     return pixels;
+}
+
+bool SdlSurfacePainter::SavePicture(const std::string& path, int channels) const {
+    queue_.Finish();
+    return SdlPngWriter::Save([this](int y, unsigned char* rgba) { ReadRow(y, rgba); }, width(), height(), channels,
+                              path);
 }
 
 }  // namespace engine

@@ -66,9 +66,12 @@ protected:
     void DrawGlyphs(const SdlTextCache::Glyphs& glyphs, Vector2 center, Vector2 drawn, float degrees, bool flipX,
                     bool flipY, Color tint) override;
     PixelRect VisibleArea() const override { return clip_; }
+    bool SavePicture(const std::string& path, int channels) const override;
 
 private:
     SdlSurfacePainter(SDL_Surface* target, bool owned);
+    // Row `y` of the finished frame as RGBA bytes; safe from several threads at once.
+    void ReadRow(int y, unsigned char* rgba) const;
     // A picture `drawn` pixels wide and high centred at `center`, turned and mirrored.
     void DrawPicture(const PixelImage& image, Vector2 center, Vector2 drawn, float degrees, bool flipX, bool flipY,
                      Color tint);

@@ -34,21 +34,26 @@ std::vector<unsigned char> ReadBack(const std::string& path, int& width, int& he
     return pixels;
 }
 
+// A small picture is packed whole; a tall one in bands on several threads, which must read as one stream.
 TEST(SdlPngWriterTest, AStandardReaderGetsBackEveryPixelWithAndWithoutAlpha) {
-    const int width = 37, height = 11;
-    const std::vector<unsigned char> picture = Pattern(width, height);
-    for (bool alpha : {true, false}) {
-        const std::string path = (std::filesystem::path(testing::TempDir()) / "writer_pattern.png").string();
-        ASSERT_TRUE(alpha ? engine::SdlPngWriter::SaveRgba(picture, width, height, path)
-                          : engine::SdlPngWriter::SaveRgb(picture, width, height, path));
-        int readWidth = 0, readHeight = 0;
-        std::vector<unsigned char> back = ReadBack(path, readWidth, readHeight);
-        ASSERT_EQ(readWidth, width) << IMG_GetError();
-        ASSERT_EQ(readHeight, height);
-        std::vector<unsigned char> expected = picture;
-        if (!alpha)
-            for (size_t i = 3; i < expected.size(); i += 4) expected[i] = 255;
-        EXPECT_EQ(back, expected) << (alpha ? "RGBA" : "RGB");
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{37, 11}, Size{50, 517}}) {
+        const std::vector<unsigned char> picture = Pattern(size.width, size.height);
+        for (bool alpha : {true, false}) {
+            const std::string path = (std::filesystem::path(testing::TempDir()) / "writer_pattern.png").string();
+            ASSERT_TRUE(alpha ? engine::SdlPngWriter::SaveRgba(picture, size.width, size.height, path)
+                              : engine::SdlPngWriter::SaveRgb(picture, size.width, size.height, path));
+            int readWidth = 0, readHeight = 0;
+            std::vector<unsigned char> back = ReadBack(path, readWidth, readHeight);
+            ASSERT_EQ(readWidth, size.width) << IMG_GetError();
+            ASSERT_EQ(readHeight, size.height);
+            std::vector<unsigned char> expected = picture;
+            if (!alpha)
+                for (size_t i = 3; i < expected.size(); i += 4) expected[i] = 255;
+            EXPECT_EQ(back, expected) << (alpha ? "RGBA " : "RGB ") << size.width << "x" << size.height;
+        }
     }
 }
 
