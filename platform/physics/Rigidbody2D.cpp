@@ -22,6 +22,12 @@ b2BodyType ToB2(RigidbodyType2D type) {
 
 // The rotation turned about the world z axis until its plane angle is `angle`; any mirror or tilt is kept.
 Quaternion TurnedTo(Quaternion rotation, float angle) {
+    if (rotation.x == 0.f && rotation.y == 0.f) {
+        // A plain turn about z (most bodies): the turn to `angle` itself, with the sign the rotation had.
+        const float half = angle * 0.5f;
+        const float sign = rotation.w > 0.f || (rotation.w == 0.f && rotation.z >= 0.f) ? 1.f : -1.f;
+        return Quaternion(sign * std::cos(half), 0.f, 0.f, sign * std::sin(half));
+    }
     return glm::normalize(glm::angleAxis(angle - detail::PlaneAngle(rotation), Vector3(0, 0, 1)) * rotation);
 }
 

@@ -183,6 +183,36 @@ TEST_F(Rigidbody2DTest, RotationSetOnTheBodyKeepsAMirroredTransformMirrored) {
     EXPECT_NEAR(Vec2::SignedAngle({1, 0}, {box->transform().right().x, box->transform().right().y}), 75.f, 0.01f);
 }
 
+// A transform turned only about z takes the body's angle as it is, whichever of the rotation's two signs
+// it held and however many turns the angle counts.
+TEST_F(Rigidbody2DTest, PlainTurnsTakeTheBodyAngleAndKeepTheirSign) {
+    struct Case {
+        Quaternion start;
+        float bodyDegrees;
+    };
+    const Quaternion quarter = Quat::Euler(0, 0, 90);
+    const Case cases[] = {
+        {quarter, 30}, {-quarter, 30}, {Quaternion(0, 0, 0, 1), -150}, {Quaternion(0, 0, 0, -1), 200}, {quarter, 750},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bodyDegrees);
+        GameObject* box = MakeBox("Box", {0, 0}, {2, 1}, RigidbodyType2D::Kinematic);
+        box->transform().SetRotation(c.start);
+        StepPhysics(1);
+        Body(box).SetRotation(c.bodyDegrees);
+        StepPhysics(1);
+        const Quaternion turned = box->transform().rotation();
+        const float half = c.bodyDegrees * Mathf::Deg2Rad * 0.5f;
+        const float sign = c.start.w > 0.f || (c.start.w == 0.f && c.start.z > 0.f) ? 1.f : -1.f;
+        EXPECT_NEAR(turned.w, sign * std::cos(half), 1e-5f);
+        EXPECT_NEAR(turned.z, sign * std::sin(half), 1e-5f);
+        EXPECT_EQ(turned.x, 0.f);
+        EXPECT_EQ(turned.y, 0.f);
+        Destroy(box);
+        StepFrames(1, 0.f);
+    }
+}
+
 TEST_F(Rigidbody2DTest, FreezeConstraintsHoldAxesAgainstPushes) {
     struct Case {
         RigidbodyConstraints2D constraints;
