@@ -31,7 +31,9 @@ Vector2 TurnOnScreen(Vector2 offset, float degrees) {
 }
 
 // Whether a span of pixels [from, to) misses a span of whole pixels entirely.
-bool Misses(float from, float to, int visibleFrom, int visibleTo) { return to <= float(visibleFrom) || from >= float(visibleTo); }
+bool Misses(float from, float to, int visibleFrom, int visibleTo) {
+    return to <= float(visibleFrom) || from >= float(visibleTo);
+}
 
 }  // namespace
 

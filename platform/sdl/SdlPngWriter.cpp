@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -94,7 +95,13 @@ bool Deflate(const SdlPngWriter::RowReader& rows, int width, int height, int cha
                                                pieces[size_t(band)], adlers[size_t(band)]);
     };
     std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) helpers.emplace_back(pack, band);
+    for (int band = 1; band < bands; ++band) {
+        try {
+            helpers.emplace_back(pack, band);
+        } catch (const std::system_error&) {
+            pack(band);  // no thread to spare: packed here instead
+        }
+    }
     pack(0);
     for (std::thread& helper : helpers) helper.join();
     // The zlib wrapping: a header (32 KiB window, fastest level) and the checksum of all filtered bytes.
@@ -103,8 +110,8 @@ bool Deflate(const SdlPngWriter::RowReader& rows, int width, int height, int cha
     const size_t rowBytes = size_t(width) * size_t(channels) + 1;
     for (int band = 0; band < bands; ++band) {
         if (!packedWell[size_t(band)]) return false;
-        const int rows = height * (band + 1) / bands - height * band / bands;
-        adler = adler32_combine(adler, adlers[size_t(band)], z_off_t(size_t(rows) * rowBytes));
+        const int rowCount = height * (band + 1) / bands - height * band / bands;
+        adler = adler32_combine(adler, adlers[size_t(band)], z_off_t(size_t(rowCount) * rowBytes));
         packed.insert(packed.end(), pieces[size_t(band)].begin(), pieces[size_t(band)].end());
     }
     PutBigEndian(packed, uint32_t(adler));
