@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -172,6 +173,23 @@ inline uint32_t Mix4(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uin
 // One row of an unturned, unscaled picture.
 template <Look kLook>
 void CopyRow(uint32_t* __restrict pixels, int from, int to, const Texels t, size_t sourceStart, const Paint p) {
+    if constexpr (kLook == Look::Coverage) {
+        // Text is mostly uncovered: eight blank pixels are passed over with one look.
+        const uint8_t* coverage = t.coverage + sourceStart;
+        const int count = to - from;
+        uint32_t* into = pixels + from;
+        for (int i = 0; i < count;) {
+            uint64_t eight = 0;
+            if (count - i >= 8) std::memcpy(&eight, coverage + i, 8);
+            if (count - i >= 8 && eight == 0) {
+                i += 8;
+                continue;
+            }
+            for (const int stop = std::min(i + 8, count); i < stop; ++i)
+                if (const uint32_t value = coverage[i]; value != 0) Put(into[i], Shade<kLook>(value, p), p.aShift);
+        }
+        return;
+    }
     for (int x = from; x < to; ++x) {
         const uint32_t value = ValueAt<kLook>(t, sourceStart + size_t(x - from));
         if (Blank<kLook>(value, p.aShift)) continue;
@@ -277,9 +295,18 @@ void DrawImageAs(const PixelCanvas& canvas, const PixelImage& image, const Pixel
         // Unturned and unscaled (most text): whole rows of the picture, shifted to the nearest pixel.
         const int left = int(std::ceil(placement.origin.x - 0.5f)), top = int(std::ceil(placement.origin.y - 0.5f));
         const PixelRect box = PixelRect{left, top, left + image.width, top + image.height}.Intersect(area).Intersect(canvas.whole());
-        for (int y = box.top; y < box.bottom; ++y)
-            CopyRow<kLook>(canvas.row(y), box.left, box.right, texels,
-                           size_t(y - top) * size_t(image.width) + size_t(box.left - left), paint);
+        const bool trimmed = image.drawnColumns.size() == size_t(image.height);
+        for (int y = box.top; y < box.bottom; ++y) {
+            int from = box.left, to = box.right;
+            if (trimmed) {
+                const PixelImage::Columns drawn = image.drawnColumns[size_t(y - top)];
+                from = std::max(from, left + drawn.first);
+                to = std::min(to, left + drawn.end);
+                if (to <= from) continue;
+            }
+            CopyRow<kLook>(canvas.row(y), from, to, texels, size_t(y - top) * size_t(image.width) + size_t(from - left),
+                           paint);
+        }
         return;
     }
     const float w = float(image.width), h = float(image.height);
@@ -403,6 +430,7 @@ const PixelImage* PixelCanvas::TurnedCopyFor(const PixelImage& image, const Plac
                 for (uint32_t p : turned->colour) turned->coverage.push_back(uint8_t(p >> layout.aShift));
                 turned->colour.clear();
             }
+            turned->FindDrawnColumns();
             copy.image = std::move(turned);
         }
         copyAt = {pixel + Vector2(float(copy.left), float(copy.top)), {1, 0}, {0, 1}};

@@ -58,9 +58,17 @@ struct PixelImage {
     std::vector<uint8_t> coverage;
     // Turned copies, made and read only by the thread that asks for drawing.
     mutable std::vector<TurnedCopy> turned;
+    // Per row, the columns [first, end) outside which every pixel is blank, so copies skip the empty
+    // margins of glyphs and turned copies; empty when not worked out (every column is looked at).
+    struct Columns {
+        int first = 0, end = 0;
+    };
+    std::vector<Columns> drawnColumns;
 
     bool coverageOnly() const { return colour.empty(); }
     bool empty() const { return width <= 0 || height <= 0; }
+    // Works out `drawnColumns` from the pixels as they are now; call it once they are final.
+    void FindDrawnColumns();
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ std::unique_ptr<PixelImage> ToImage(SDL_Surface* surface, PixelLayout layout, bo
     }
     if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
     if (!asIs) SDL_FreeSurface(argb);
+    image->FindDrawnColumns();
     return image;
 }
 

@@ -178,6 +178,51 @@ TEST(PixelCanvasTest, TintsFadeAndRecolourPicturesAndColourCoverage) {
     EXPECT_NEAR(canvas.Red(1, 8), 128, 1) << "half covered";
 }
 
+// Pictures with blank margins and blank runs (glyphs, turned copies) pass over what is blank: the same
+// pixels come out as when every pixel is looked at, also where the picture is cut by the canvas or the area.
+TEST(PixelCanvasTest, BlankMarginsAndRunsAreSkippedWithoutChangingThePicture) {
+    const PixelLayout layout;
+    const int width = 23, height = 5;
+    PixelImage colour, coverage;
+    colour.width = coverage.width = width;
+    colour.height = coverage.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            // Row 0 blank; the others with blank margins, blank runs of 8 and more, and lone marks.
+            const bool marked = y > 0 && x > y && x < width - 2 && (x % 11 == 1 || x % 11 == 2 || x == 20);
+            const uint8_t amount = marked ? uint8_t(60 + 40 * y) : 0;
+            coverage.coverage.push_back(amount);
+            colour.colour.push_back(marked ? layout.Pack(amount, amount / 2, 0, amount) : 0u);
+        }
+    struct Case {
+        const char* what;
+        Vector2 at;
+        PixelRect area;
+    };
+    const Case cases[] = {
+        {"whole", {2, 1}, {0, 0, 30, 8}},
+        {"cut by the left edge", {-6, 1}, {0, 0, 30, 8}},
+        {"cut by the area on both sides", {2, 1}, {6, 0, 19, 8}},
+    };
+    for (const PixelImage* picture : {&colour, &coverage}) {
+        PixelImage trimmed;
+        trimmed.width = picture->width;
+        trimmed.height = picture->height;
+        trimmed.colour = picture->colour;
+        trimmed.coverage = picture->coverage;
+        trimmed.FindDrawnColumns();
+        ASSERT_EQ(trimmed.drawnColumns.size(), size_t(height));
+        EXPECT_EQ(trimmed.drawnColumns[0].first, trimmed.drawnColumns[0].end) << "a blank row draws nothing";
+        for (const Case& c : cases) {
+            Canvas plain(30, 8), skipping(30, 8);
+            plain.canvas.DrawImage(*picture, {c.at, {1, 0}, {0, 1}}, Color(0.2f, 0.9f, 0.5f, 1), false, c.area);
+            skipping.canvas.DrawImage(trimmed, {c.at, {1, 0}, {0, 1}}, Color(0.2f, 0.9f, 0.5f, 1), false, c.area);
+            EXPECT_EQ(plain.pixels, skipping.pixels) << c.what << (picture == &coverage ? " (coverage)" : " (colour)");
+            EXPECT_GT(plain.Drawn(), 5) << c.what;
+        }
+    }
+}
+
 TEST(PixelCanvasTest, APictureTurnedTheSameWayAgainIsCopiedAlreadyTurnedToTheSamePixels) {
     const PixelLayout layout;
     PixelImage coverage;
