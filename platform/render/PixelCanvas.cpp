@@ -41,6 +41,10 @@ void ScanConvert(const ScanEdges& shape, PixelRect area, Span&& span) {
         // afresh on every row, not stepped, so a band starting anywhere meets exactly the same pixels.
         const ScanEdges::Edge *down = edges.data(), *downEnd = down + shape.firstUpEdge();
         const ScanEdges::Edge *up = downEnd, *upEnd = edges.data() + edges.size();
+        // A band below the shape's top starts at the edges that reach it, found by halving.
+        auto above = [&box](const ScanEdges::Edge& e) { return e.endRow <= box.top; };
+        down = std::partition_point(down, downEnd, above);
+        up = std::partition_point(up, upEnd, above);
         for (int y = box.top; y < box.bottom; ++y) {
             while (down != downEnd && down->endRow <= y) ++down;
             while (up != upEnd && up->endRow <= y) ++up;
