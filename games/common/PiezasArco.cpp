@@ -1,11 +1,22 @@
 #include "games/common/PiezasArco.h"
 
+#include "games/common/BarraFuerza.h"
 #include "games/common/Flecha.h"
 #include "games/common/PiezasEscena.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace Comun {
+
+BarraFuerza* ConstruirBarraFuerza(engine::GameObject& raiz, engine::Vector2 donde, float alto, int orden) {
+    engine::GameObject& barra = Hijo(raiz, "BarraFuerza", donde);
+    engine::Sprite relleno = engine::Sprite::Shape(engine::ShapeKind::Rectangle, {0.8f, alto}, engine::Color::white());
+    relleno.pivot = {0, 0.5f};
+    Dibujo(barra, relleno, "Default", orden);
+    auto* fuerza = barra.AddComponent<BarraFuerza>();
+    barra.SetActive(false);
+    return fuerza;
+}
 
 void CuerpoFlecha(engine::GameObject& raiz) {
     using engine::Color;

@@ -1,12 +1,17 @@
 #pragma once
-// What the bow games' scenes build alike: the arrow's look and body, its two sounds, and the recipes
-// of a bowstring's twang and of an arrow sticking.
+// What the bow games' scenes build alike: the power bar, the arrow's look and body, its two sounds,
+// and the recipes of a bowstring's twang and of an arrow sticking.
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/GameObject.h"
 
 namespace Comun {
 
+class BarraFuerza;
 class Flecha;
+
+// The shooter's power bar on a child of raiz at donde: a white bar 0.8 long and alto high growing to
+// the right from its left end, drawn at orden, hidden until a charge.
+BarraFuerza* ConstruirBarraFuerza(engine::GameObject& raiz, engine::Vector2 donde, float alto, int orden);
 
 // On raiz: a shaft along +x with its head and feathers, a body kept kinematic until the shot turns
 // its gravity on, and a trigger box. The game adds its own arrow component after it.
