@@ -1,8 +1,11 @@
 #include "games/common/PiezasArco.h"
 
+#include <utility>
+
 #include "games/common/BarraFuerza.h"
 #include "games/common/Flecha.h"
 #include "games/common/PiezasEscena.h"
+#include "games/common/PoolFlechas.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -38,6 +41,14 @@ void CuerpoFlecha(engine::GameObject& raiz) {
 void SonidosFlecha(Flecha& flecha, const char* cuerda, const char* clavar) {
     flecha.sonidoDisparo = Fuente(Hijo(flecha.gameObject(), "SonidoDisparo"), cuerda);
     flecha.sonidoClavar = Fuente(Hijo(flecha.gameObject(), "SonidoClavar"), clavar);
+}
+
+engine::GameObject* CrearPoolFlechas(engine::Scene& scene, std::function<void(engine::GameObject&)> construir) {
+    engine::GameObject* flechas = engine::GameObject::Create("Flechas");
+    auto* pool = engine::GameObject::Create("PoolFlechas")->AddComponent<PoolFlechas>();
+    pool->prefabElementoPool = scene.AddTemplate("Flecha", std::move(construir));
+    pool->elementosGO = flechas;
+    return flechas;
 }
 
 engine::ClipSynth::Samples SonidoCuerda() {

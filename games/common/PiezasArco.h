@@ -1,8 +1,11 @@
 #pragma once
 // What the bow games' scenes build alike: the power bar, the arrow's look and body, its two sounds,
-// and the recipes of a bowstring's twang and of an arrow sticking.
+// the arrow pool, and the recipes of a bowstring's twang and of an arrow sticking.
+#include <functional>
+
 #include "platform/audio/ClipSynth.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace Comun {
 
@@ -18,6 +21,8 @@ BarraFuerza* ConstruirBarraFuerza(engine::GameObject& raiz, engine::Vector2 dond
 void CuerpoFlecha(engine::GameObject& raiz);
 // The arrow's shot and impact sounds (registered names), each on a child of its own.
 void SonidosFlecha(Flecha& flecha, const char* cuerda, const char* clavar);
+// The arrow pool with its arrows built by construir; returns the new object that holds them.
+engine::GameObject* CrearPoolFlechas(engine::Scene& scene, std::function<void(engine::GameObject&)> construir);
 
 engine::ClipSynth::Samples SonidoCuerda();
 engine::ClipSynth::Samples SonidoClavar();

@@ -5,7 +5,6 @@
 #include "games/common/PiezasArco.h"
 #include "shell/menus/AgregarMenus.h"
 #include "games/common/PiezasEscena.h"
-#include "games/common/PoolFlechas.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/025_Arqueros/Flecha.h"
 #include "games/sports/025_Arqueros/G025_Arqueros.h"
@@ -109,11 +108,8 @@ void BuildG025Scene(engine::Scene& scene) {
     juego->jugadoresGO = GameObject::Create("Jugadores");
     juego->prefabJugador = scene.AddTemplate("Arquero", ConstruirArquero);
     juego->plataformasGO = ConstruirRieles();
-    juego->flechasGO = GameObject::Create("Flechas");
     juego->spriteArqueros = {Sprite::Emoji("🧝", 0.7f), Sprite::Emoji("🤠", 0.7f), Sprite::Emoji("🥷", 0.7f),
                              Sprite::Emoji("🧙", 0.7f), Sprite::Emoji("🧛", 0.7f), Sprite::Emoji("🧑‍🚀", 0.7f)};
     juego->sonidoMorir = Comun::Fuente(*controlador, "G025_Morir");
-    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<Comun::PoolFlechas>();
-    pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
-    pool->elementosGO = juego->flechasGO;
+    juego->flechasGO = Comun::CrearPoolFlechas(scene, ConstruirFlecha);
 }

@@ -8,7 +8,6 @@
 #include "games/common/PiezasArco.h"
 #include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
-#include "games/common/PoolFlechas.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/029_Blancos/Flecha.h"
 #include "games/sports/029_Blancos/G029_Blancos.h"
@@ -166,8 +165,5 @@ void BuildG029Scene(engine::Scene& scene) {
     juego->dianaGO = ConstruirDiana();
     juego->obstaculosGO = ConstruirObstaculos();
     juego->lineaGO = ConstruirLinea();
-    juego->flechasGO = GameObject::Create("Flechas");
-    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<Comun::PoolFlechas>();
-    pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
-    pool->elementosGO = juego->flechasGO;
+    juego->flechasGO = Comun::CrearPoolFlechas(scene, ConstruirFlecha);
 }
