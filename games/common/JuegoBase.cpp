@@ -138,7 +138,7 @@ void JuegoBase::Update() {
 }
 
 void JuegoBase::FinTiempo() {
-    if (plazas_.single) FinSingle(false);
+    if (plazas_.single) FinSingle(Ficha().cuentaAtras.pierdeEnSingle);
     else Terminar();
 }
 
@@ -260,6 +260,11 @@ void JuegoBase::ContinuarJuego() {
     }
     fin_.Reanudar();
     jugando = true;
+    if (const float segundos = Ficha().cuentaAtras.segundosContinuar; segundos > 0) {
+        tiempoTranscurrido = 0;
+        tiempoLimite = segundos;
+        MostrarCuentaAtras();
+    }
     AlContinuar();
 }
 
