@@ -97,14 +97,16 @@ void BuildG025Scene(engine::Scene& scene) {
         .marcadores = true,
     });
     // The rows run across the whole width, past the middle of the left edge: the pause button goes up
-    // into the top strip, between the corner stick and the clock.
-    if (base.menu) shell::ColocarBotonPausa(*base.menu, {0.25f, 1});
+    // into the top strip, between the top middle scoreboard and the right corner stick, clear of the
+    // turned-round clock.
+    if (base.menu) shell::ColocarBotonPausa(*base.menu, {0.65f, 1});
     ConstruirFondo();
     GameObject* controlador = GameObject::Create("G025_Arqueros");
     auto* juego = controlador->AddComponent<G025_Arqueros>();
     juego->controlJoystick = base.joysticks;
     juego->marcadores = base.marcadores;
-    juego->textosCuentaAtras = Comun::CrearCuentaAtras(base.lienzo->transform());
+    // Clear of the top and bottom middle scoreboards.
+    juego->textosCuentaAtras = Comun::CrearCuentaAtras(base.lienzo->transform(), 400);
     juego->jugadoresGO = GameObject::Create("Jugadores");
     juego->prefabJugador = scene.AddTemplate("Arquero", ConstruirArquero);
     juego->plataformasGO = ConstruirRieles();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/controls/ControlJoystick.h"
+#include "framework/scoreboards/Marcadores.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -36,6 +37,21 @@ TEST_F(ArquerosSnapshotTest, EveryArcherClearOfTheControlsAlongHisWholeRow) {
             p.x = x;
             EnPantallaYLibre(*juego.Camara(), p, 0.3f, Controles());
         }
+}
+
+// The two clocks overlap no scoreboard, no stick and the pause button, so each reads on its own.
+TEST_F(ArquerosSnapshotTest, TheClocksLieOverNoOtherControl) {
+    G025_Arqueros& juego = ConBots(6, 0);
+    StepFrames(2);
+    std::vector<engine::UiRect> otros{Rect(engine::GameObject::Find("MenuJuegos/BotonPausa"))};
+    for (engine::Transform* asiento : juego.controlJoystick->transform().children())
+        if (asiento->gameObject().activeSelf()) otros.push_back(Rect(&asiento->gameObject()));
+    for (int asiento = 0; asiento < 6; ++asiento)
+        if (engine::GameObject* marcador = juego.marcadores->MarcadorDeAsiento(asiento)) otros.push_back(Rect(marcador));
+    for (const auto& texto : juego.textosCuentaAtras) {
+        const engine::UiRect reloj = Rect(&texto->transform().parent()->gameObject());
+        for (const engine::UiRect& otro : otros) EXPECT_TRUE(reloj.Intersect(otro).empty()) << texto->gameObject().name;
+    }
 }
 
 TEST_F(ArquerosSnapshotTest, DeviceFourHumansAndTwoBotsInProgress) {
