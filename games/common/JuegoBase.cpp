@@ -123,6 +123,12 @@ void JuegoBase::MostrarCuentaAtras() {
         if (engine::Text* t = ref.Get()) t->text = texto;
 }
 
+void JuegoBase::ReiniciarCuentaAtras(float limite) {
+    tiempoTranscurrido = 0;
+    tiempoLimite = limite;
+    MostrarCuentaAtras();
+}
+
 void JuegoBase::Update() {
     if (!jugando) return;
     if (tiempoLimite > 0) {

@@ -143,6 +143,8 @@ protected:
     void GuardarCapas() { if (!capas_) capas_.emplace(); }
     // The countdown's texts now.
     void MostrarCuentaAtras();
+    // The countdown from nothing played up to a new limit, shown at once (a continue's extra time).
+    void ReiniciarCuentaAtras(float limite);
     // The humans of the Device ranking (handed seats included).
     std::vector<int> Humanos() const;
 

@@ -209,9 +209,7 @@ void G013_Paquetes::FinTiempo() {
 }
 
 void G013_Paquetes::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = kTiempoContinuar;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(kTiempoContinuar);
 }
 
 }  // namespace N013_Paquetes

@@ -104,9 +104,7 @@ void G021_ComeCome::FinTiempo() {
 
 void G021_ComeCome::AlContinuar() {
     // Thirty more seconds; the fruits eaten and the field stay as they were.
-    tiempoTranscurrido = 0;
-    tiempoLimite = 30;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(30);
 }
 
 void G021_ComeCome::MostrarSingle() {

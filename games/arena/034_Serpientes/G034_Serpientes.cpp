@@ -208,9 +208,7 @@ void G034_Serpientes::ActualizarMarcador(int numPlayer, int longitud) {
 
 void G034_Serpientes::AlContinuar() {
     // Thirty more seconds after a standstill of 3 s; the snakes stay as they were.
-    tiempoTranscurrido = 0;
-    tiempoLimite = 30;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(30);
     jugando = false;
     Invoke(&G034_Serpientes::ReaunudarJuego, 3);
 }

@@ -132,9 +132,7 @@ void G014_Naves::FinTiempo() {
 
 void G014_Naves::AlContinuar() {
     // Thirty seconds more, whatever the level's clock was; kills and the field stay as they were.
-    tiempoTranscurrido = 0;
-    tiempoLimite = 30;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(30);
 }
 
 }  // namespace N014_Naves

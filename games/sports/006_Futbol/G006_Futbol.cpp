@@ -243,9 +243,7 @@ void G006_Futbol::FinTiempo() {
 }
 
 void G006_Futbol::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = kTiempoContinuar;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(kTiempoContinuar);
 }
 
 }  // namespace N006_Futbol

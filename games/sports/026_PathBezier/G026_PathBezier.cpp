@@ -191,9 +191,7 @@ void G026_PathBezier::FinTiempo() {
 }
 
 void G026_PathBezier::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = 60;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(60);
 }
 
 }  // namespace N026_PathBezier

@@ -196,9 +196,7 @@ void G029_Blancos::FinTiempo() {
 }
 
 void G029_Blancos::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = 30;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(30);
 }
 
 }  // namespace N029_Blancos

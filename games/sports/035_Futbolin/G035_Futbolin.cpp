@@ -175,9 +175,7 @@ void G035_Futbolin::FinTiempo() {
 }
 
 void G035_Futbolin::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = kTiempoContinuar;
-    MostrarCuentaAtras();
+    ReiniciarCuentaAtras(kTiempoContinuar);
 }
 
 }  // namespace N035_Futbolin
