@@ -187,7 +187,10 @@ void DespejarCarrilDelLider(shell::MenuJuegos& menu, ControlJoystick& mandos) {
     shell::ColocarBotonPausa(menu, {1, 0.5f});
     for (engine::Transform* asiento : mandos.transform().children()) {
         auto* rect = asiento->gameObject().GetComponent<engine::RectTransform>();
-        if (rect && rect->anchorMin.x == 0.f) rect->anchoredPosition.x = kMargenMandosIzquierda;
+        if (!rect) continue;
+        if (rect->anchorMin.x == 0.f) rect->anchoredPosition.x = kMargenMandosIzquierda;
+        if (rect->anchorMin.y == 1.f) rect->anchoredPosition.y += kMandosFueraDeLaPista;
+        if (rect->anchorMin.y == 0.f) rect->anchoredPosition.y -= kMandosFueraDeLaPista;
     }
 }
 

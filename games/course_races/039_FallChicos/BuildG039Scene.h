@@ -18,8 +18,11 @@ namespace N039_FallChicos {
 // How far from the left edge (canvas units) the sticks of the left corners rest: the leader runs
 // 2 units inside that edge, under where they would stand otherwise.
 inline constexpr float kMargenMandosIzquierda = 520.f;
-// The pause button to the middle of the right edge and the left corners' sticks further in, clear
-// of the band along the left edge where the leader runs.
+// How much nearer the top and bottom edges (canvas units) the rows of sticks rest: the track fills the
+// middle of the view, and the rows would reach over its edges.
+inline constexpr float kMandosFueraDeLaPista = 60.f;
+// The pause button to the middle of the right edge, the left corners' sticks further in, clear of the
+// band along the left edge where the leader runs, and the rows of sticks off the track.
 void DespejarCarrilDelLider(shell::MenuJuegos& menu, ControlJoystick& mandos);
 class Nubes;
 // The cloud layer under the camera: two clouds in view drifting down it and wrapping back above.
