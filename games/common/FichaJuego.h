@@ -26,6 +26,10 @@ struct CuentaAtras {
     std::function<float(const VariablesGlobales&)> limite;
     // Which of the two texts a Single game hides: 0, 1, or -1 for none.
     int ocultaEnSingle = 1;
+    // In Single the clock running out loses the level (a target not reached in time); otherwise it wins it.
+    bool pierdeEnSingle = false;
+    // After a rewarded continue the clock starts again from this many seconds; 0 leaves it as it stands.
+    float segundosContinuar = 0;
 };
 
 // Which way a player on the starting ring faces: his local up axis toward the centre, away from it,

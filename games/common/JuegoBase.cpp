@@ -123,12 +123,6 @@ void JuegoBase::MostrarCuentaAtras() {
         if (engine::Text* t = ref.Get()) t->text = texto;
 }
 
-void JuegoBase::ReiniciarCuentaAtras(float limite) {
-    tiempoTranscurrido = 0;
-    tiempoLimite = limite;
-    MostrarCuentaAtras();
-}
-
 void JuegoBase::Update() {
     if (!jugando) return;
     if (tiempoLimite > 0) {
@@ -144,7 +138,7 @@ void JuegoBase::Update() {
 }
 
 void JuegoBase::FinTiempo() {
-    if (plazas_.single) FinSingle(false);
+    if (plazas_.single) FinSingle(Ficha().cuentaAtras.pierdeEnSingle);
     else Terminar();
 }
 
@@ -266,6 +260,11 @@ void JuegoBase::ContinuarJuego() {
     }
     fin_.Reanudar();
     jugando = true;
+    if (const float segundos = Ficha().cuentaAtras.segundosContinuar; segundos > 0) {
+        tiempoTranscurrido = 0;
+        tiempoLimite = segundos;
+        MostrarCuentaAtras();
+    }
     AlContinuar();
 }
 

@@ -121,7 +121,8 @@ protected:
     virtual void AlEmpezar() {}
     // Every frame while play runs, after the countdown.
     virtual void ActualizarJuego() {}
-    // The countdown reached 0; by default Single survives the level, Device ends by the record's form.
+    // The countdown reached 0; by default Single wins the level (loses it with cuentaAtras.pierdeEnSingle),
+    // Device ends by the record's form.
     virtual void FinTiempo();
     // After Eliminar: whether the game ends now; by default when at most finConQuedan remain.
     virtual bool DebeTerminar() const;
@@ -132,7 +133,8 @@ protected:
     virtual std::vector<int> OrdenSupervivientes() const;
     // The standings write; by default the record's form over the humans.
     virtual void EscribirPosicionesFin();
-    // After a continue, to bring play back as the game's rules say.
+    // After a continue (and the clock's restart from cuentaAtras.segundosContinuar), to bring play back
+    // as the game's rules say.
     virtual void AlContinuar() {}
     virtual void AlDestruir() {}
     // The registration in the derived game's own `instance` (Comun::Juego does it).
@@ -143,8 +145,6 @@ protected:
     void GuardarCapas() { if (!capas_) capas_.emplace(); }
     // The countdown's texts now.
     void MostrarCuentaAtras();
-    // The countdown from nothing played up to a new limit, shown at once (a continue's extra time).
-    void ReiniciarCuentaAtras(float limite);
     // The humans of the Device ranking (handed seats included).
     std::vector<int> Humanos() const;
 

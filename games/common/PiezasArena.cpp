@@ -8,6 +8,18 @@
 #include "shell/ui/Widgets.h"
 
 namespace Comun {
+namespace {
+// The anchor x that puts the middle seats' sticks beside the corners of a square arena in the middle
+// of the screen.
+constexpr float kAnclaEsquinaArena = 0.27f;
+}  // namespace
+
+EscenaJuego PreambuloArena(engine::Scene& scene, OpcionesEscena opciones) {
+    opciones.controles = Controles::Joysticks;
+    const EscenaJuego base = PreambuloEscena(scene, opciones);
+    ApartarMandosMedios(*base.joysticks, kAnclaEsquinaArena);
+    return base;
+}
 
 void ConstruirFiguraRedonda(engine::GameObject& raiz, const FiguraRedonda& figura) {
     using engine::Color;

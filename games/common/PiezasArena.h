@@ -1,9 +1,11 @@
 #pragma once
-// What the top-down arena scenes build alike: a round figure in its player's colour (rim, nose,
-// emoji face, a body that slides without gravity and never spins, a round collider), the middle
-// seats' sticks moved along their edge off the play, and a counter tab at the top of the screen.
+// What the top-down arena scenes build alike: the stick arena's preamble, a round figure in its
+// player's colour (rim, nose, emoji face, a body that slides without gravity and never spins, a round
+// collider), the middle seats' sticks moved along their edge off the play, and a counter tab at the
+// top of the screen.
 #include <string>
 
+#include "games/common/PreambuloEscena.h"
 #include "platform/core/GameObject.h"
 
 class ControlJoystick;
@@ -14,6 +16,10 @@ class Transform;
 }  // namespace engine
 
 namespace Comun {
+
+// The first lines of a square arena played with sticks: PreambuloEscena with the sticks, then the
+// middle seats' sticks moved beside the arena's corners.
+EscenaJuego PreambuloArena(engine::Scene& scene, OpcionesEscena opciones);
 
 struct FiguraRedonda {
     float radio = 0.25f;

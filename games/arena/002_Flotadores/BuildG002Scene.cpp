@@ -27,7 +27,6 @@ constexpr float kRadioPiscina = 3.4f;
 constexpr float kRadioAro = 0.5f;
 // The marker that must stay in the water: half the ring, so a ring half over the edge is still in.
 constexpr float kRadioMarca = 0.25f;
-constexpr float kAnclaMandoMedio = 0.27f;
 const Color kAgua = Color::FromBytes(60, 170, 220);
 
 void ConstruirFlotador(GameObject& raiz) {
@@ -85,11 +84,9 @@ std::vector<Comun::Sonido> Sonidos() {
 
 void BuildG002Scene(engine::Scene& scene) {
     using namespace N002_Flotadores;
-    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {.controles = Comun::Controles::Joysticks,
-                                                                   .tamanoCamara = kTamanoCamara,
-                                                                   .fondo = Color::FromBytes(120, 170, 110),
-                                                                   .sonidos = Sonidos()});
-    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
+    const Comun::EscenaJuego base = Comun::PreambuloArena(scene, {.tamanoCamara = kTamanoCamara,
+                                                                  .fondo = Color::FromBytes(120, 170, 110),
+                                                                  .sonidos = Sonidos()});
     ConstruirPiscina();
     GameObject* controlador = GameObject::Create("G002_Flotadores");
     auto* juego = controlador->AddComponent<G002_Flotadores>();

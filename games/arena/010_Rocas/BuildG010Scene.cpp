@@ -23,8 +23,6 @@ using engine::Sprite;
 constexpr float kTamanoCamara = 6.f;
 constexpr float kRadioFigura = 0.25f;
 constexpr float kRadioRoca = 0.38f;
-// The middle seats' sticks move along their edge to a corner of the arena's square.
-constexpr float kAnclaMandoMedio = 0.27f;
 
 void ConstruirJugador(GameObject& raiz) {
     raiz.tag = G010_Rocas::kTagJugador;
@@ -66,11 +64,9 @@ std::vector<Comun::Sonido> Sonidos() {
 
 void BuildG010Scene(engine::Scene& scene) {
     using namespace N010_Rocas;
-    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {.controles = Comun::Controles::Joysticks,
-                                                                   .tamanoCamara = kTamanoCamara,
-                                                                   .fondo = Color::FromBytes(40, 46, 58),
-                                                                   .sonidos = Sonidos()});
-    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
+    const Comun::EscenaJuego base = Comun::PreambuloArena(scene, {.tamanoCamara = kTamanoCamara,
+                                                                  .fondo = Color::FromBytes(40, 46, 58),
+                                                                  .sonidos = Sonidos()});
     ConstruirArena();
     auto* juego = GameObject::Create("G010_Rocas")->AddComponent<G010_Rocas>();
     juego->controlJoystick = base.joysticks;

@@ -39,7 +39,7 @@ const Comun::FichaJuego& G017_Laberinto::Ficha() const {
         .contarPuntuacionTorneo = true,
         .continuable = false,
         .finConQuedan = -1,
-        .cuentaAtras = {.limite = Limite, .ocultaEnSingle = 1},
+        .cuentaAtras = {.limite = Limite, .ocultaEnSingle = 1, .pierdeEnSingle = true},
     };
     return ficha;
 }
@@ -104,11 +104,6 @@ void G017_Laberinto::AlEmpezar() {
 void G017_Laberinto::ActualizarJuego() {
     // A Device race without a time limit ends at once.
     if (!EsSingle() && tiempoLimite <= 0) FinTiempo();
-}
-
-void G017_Laberinto::FinTiempo() {
-    if (EsSingle()) FinSingle(true);
-    else Terminar();
 }
 
 void G017_Laberinto::SalidaJugador(engine::GameObject& player) {

@@ -55,7 +55,6 @@ protected:
     void AlDespertar() override;
     void AlEmpezar() override;
     void ActualizarJuego() override;
-    void FinTiempo() override;
 };
 
 }  // namespace N017_Laberinto

@@ -25,8 +25,6 @@ using engine::Sprite;
 constexpr float kTamanoCamara = 6.2f;
 constexpr float kRadioJugador = 0.25f;
 constexpr float kRadioPelota = 0.3f;
-// The middle seats' sticks move along their edge beside the square's corners.
-constexpr float kAnclaMandoMedio = 0.27f;
 
 void ConstruirJugador(GameObject& raiz) {
     raiz.tag = G019_Esquivar::kTagJugador;
@@ -72,12 +70,10 @@ std::vector<Comun::Sonido> Sonidos() {
 
 void BuildG019Scene(engine::Scene& scene) {
     using namespace N019_Esquivar;
-    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {.controles = Comun::Controles::Joysticks,
-                                                                   .tamanoCamara = kTamanoCamara,
-                                                                   .fondo = Color::FromBytes(28, 40, 48),
-                                                                   .sonidos = Sonidos(),
-                                                                   .marcadores = true});
-    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
+    const Comun::EscenaJuego base = Comun::PreambuloArena(scene, {.tamanoCamara = kTamanoCamara,
+                                                                  .fondo = Color::FromBytes(28, 40, 48),
+                                                                  .sonidos = Sonidos(),
+                                                                  .marcadores = true});
     ConstruirPista();
     auto* juego = GameObject::Create("G019_Esquivar")->AddComponent<G019_Esquivar>();
     juego->controlJoystick = base.joysticks;

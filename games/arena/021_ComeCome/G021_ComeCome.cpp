@@ -26,7 +26,11 @@ const Comun::FichaJuego& G021_ComeCome::Ficha() const {
                                 return g.tipoJugar == TipoJugar::single ? 10.f * float(g.nivelSingle) + 50.f
                                                                         : float(g.G021_TiempoJuego);
                             },
-                        .ocultaEnSingle = 1},
+                        .ocultaEnSingle = 1,
+                        // Single: the clock ran out before the fruits were eaten; a continue gives thirty
+                        // more seconds, the fruits eaten and the field staying as they were.
+                        .pierdeEnSingle = true,
+                        .segundosContinuar = 30},
         .anillo = {.radio = 2},
     };
     return ficha;
@@ -94,17 +98,6 @@ void G021_ComeCome::Comer(int i) {
         MostrarSingle();
     }
     if (single_Actuales == single_Totales) FinSingle(false);
-}
-
-void G021_ComeCome::FinTiempo() {
-    // Single: the clock ran out before the fruits were eaten.
-    if (EsSingle()) FinSingle(true);
-    else Terminar();
-}
-
-void G021_ComeCome::AlContinuar() {
-    // Thirty more seconds; the fruits eaten and the field stay as they were.
-    ReiniciarCuentaAtras(30);
 }
 
 void G021_ComeCome::MostrarSingle() {

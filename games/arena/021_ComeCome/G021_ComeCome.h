@@ -44,8 +44,6 @@ protected:
     void AlDespertar() override;
     void PrepararJugador(int n, engine::GameObject& go) override;
     void AlEmpezar() override;
-    void FinTiempo() override;
-    void AlContinuar() override;
 
 private:
     void CrearItems();

@@ -24,8 +24,6 @@ using engine::GameObject;
 using engine::Sprite;
 
 constexpr float kTamanoCamara = 6.5f;
-// The middle seats' sticks move beside the corners, so the arena between the sticks stays one piece.
-constexpr float kAnclaMandoMedio = 0.27f;
 // Rings lie 0.2 apart along the trail; heads and rings touch through small circles, so a turn never
 // brings a head onto its own first rings.
 constexpr float kDistanciaAnillos = 0.2f;
@@ -109,12 +107,10 @@ std::vector<Comun::Sonido> Sonidos() {
 
 void BuildG034Scene(engine::Scene& scene) {
     using namespace N034_Serpientes;
-    const Comun::EscenaJuego base = Comun::PreambuloEscena(scene, {.controles = Comun::Controles::Joysticks,
-                                                                   .tamanoCamara = kTamanoCamara,
-                                                                   .fondo = Color::FromBytes(22, 26, 30),
-                                                                   .sonidos = Sonidos(),
-                                                                   .marcadores = true});
-    Comun::ApartarMandosMedios(*base.joysticks, kAnclaMandoMedio);
+    const Comun::EscenaJuego base = Comun::PreambuloArena(scene, {.tamanoCamara = kTamanoCamara,
+                                                                  .fondo = Color::FromBytes(22, 26, 30),
+                                                                  .sonidos = Sonidos(),
+                                                                  .marcadores = true});
     GameObject* controlador = GameObject::Create("G034_Serpientes");
     auto* juego = controlador->AddComponent<G034_Serpientes>();
     juego->arenaGO = ConstruirArena();

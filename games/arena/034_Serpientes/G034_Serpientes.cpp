@@ -39,7 +39,10 @@ const Comun::FichaJuego& G034_Serpientes::Ficha() const {
                                 return g.tipoJugar == TipoJugar::single ? 60.f + 3.f * float(g.nivelSingle - 1)
                                                                         : float(g.G034_TiempoJuego);
                             },
-                        .ocultaEnSingle = 1},
+                        .ocultaEnSingle = 1,
+                        // Single: the target was not reached in time (the continue is offered once).
+                        .pierdeEnSingle = true,
+                        .segundosContinuar = 30},
     };
     return ficha;
 }
@@ -170,12 +173,6 @@ void G034_Serpientes::ActualizarJuego() {
     }
 }
 
-void G034_Serpientes::FinTiempo() {
-    // Single: the target was not reached in time (the continue is offered once).
-    if (EsSingle()) FinSingle(true);
-    else Terminar();
-}
-
 void G034_Serpientes::Morir(int numPlayer) {
     PlayerSerpientes* serpiente = Serpiente(numPlayer);
     if (!serpiente || serpiente->muerto) return;
@@ -207,8 +204,7 @@ void G034_Serpientes::ActualizarMarcador(int numPlayer, int longitud) {
 }
 
 void G034_Serpientes::AlContinuar() {
-    // Thirty more seconds after a standstill of 3 s; the snakes stay as they were.
-    ReiniciarCuentaAtras(30);
+    // The thirty more seconds start after a standstill of 3 s; the snakes stay as they were.
     jugando = false;
     Invoke(&G034_Serpientes::ReaunudarJuego, 3);
 }

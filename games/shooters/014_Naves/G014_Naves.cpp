@@ -36,7 +36,11 @@ const Comun::FichaJuego& G014_Naves::Ficha() const {
         .cuentaAtras = {.limite = [](const VariablesGlobales& g) {
                             return g.tipoJugar == TipoJugar::single ? float(NivelSingle(g) * 20 + 40) : float(g.G014_TiempoJuego);
                         },
-                        .ocultaEnSingle = 1},
+                        .ocultaEnSingle = 1,
+                        // Single: the clock ran out before the target; a continue gives thirty seconds more,
+                        // whatever the level's clock was, kills and the field staying as they were.
+                        .pierdeEnSingle = true,
+                        .segundosContinuar = 30},
     };
     return ficha;
 }
@@ -122,17 +126,6 @@ void G014_Naves::EnemigoMuerto(int i) {
 
 void G014_Naves::MostrarCuenta() {
     if (textNaves) textNaves->text = std::to_string(single_enemigosMuertos) + " / " + std::to_string(single_enemigosTotales);
-}
-
-void G014_Naves::FinTiempo() {
-    // Device: the humans by kills; Single: the clock ran out before the target.
-    if (EsSingle()) FinSingle(true);
-    else Terminar();
-}
-
-void G014_Naves::AlContinuar() {
-    // Thirty seconds more, whatever the level's clock was; kills and the field stay as they were.
-    ReiniciarCuentaAtras(30);
 }
 
 }  // namespace N014_Naves

@@ -52,8 +52,6 @@ protected:
     void PrepararJugador(int n, engine::GameObject& go) override;
     void AlEmpezar() override;
     void ActualizarJuego() override;
-    void FinTiempo() override;
-    void AlContinuar() override;
 
 private:
     void ColocarEscenario();

@@ -33,7 +33,10 @@ const Comun::FichaJuego& G026_PathBezier::Ficha() const {
         .cuentaAtras = {.limite = [](const VariablesGlobales& g) {
                             return g.tipoJugar == TipoJugar::single ? 120.f : float(g.G026_TiempoJuego);
                         },
-                        .ocultaEnSingle = 0},
+                        .ocultaEnSingle = 0,
+                        // Single: the clock beat him; a continue gives sixty seconds more.
+                        .pierdeEnSingle = true,
+                        .segundosContinuar = 60},
     };
     return ficha;
 }
@@ -182,16 +185,6 @@ void G026_PathBezier::DesactivarExplosion() {
 
 void G026_PathBezier::DesactivarMas1() {
     if (mas1GO) mas1GO->SetActive(false);
-}
-
-void G026_PathBezier::FinTiempo() {
-    // Single: the clock beat him (the continue is offered once).
-    if (EsSingle()) FinSingle(true);
-    else Terminar();
-}
-
-void G026_PathBezier::AlContinuar() {
-    ReiniciarCuentaAtras(60);
 }
 
 }  // namespace N026_PathBezier

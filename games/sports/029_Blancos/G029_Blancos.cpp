@@ -36,7 +36,10 @@ const Comun::FichaJuego& G029_Blancos::Ficha() const {
         .cuentaAtras = {.limite = [](const VariablesGlobales& g) {
                             return g.tipoJugar == TipoJugar::single ? float(2 * g.nivelSingle + 178) : float(g.G029_TiempoJuego);
                         },
-                        .ocultaEnSingle = 1},
+                        .ocultaEnSingle = 1,
+                        // Single: the clock beat him; a continue gives thirty seconds more.
+                        .pierdeEnSingle = true,
+                        .segundosContinuar = 30},
     };
     return ficha;
 }
@@ -187,16 +190,6 @@ void G029_Blancos::Diana(int player) {
 void G029_Blancos::MostrarSingle() {
     if (panelSingle) panelSingle->SetActive(true);
     if (textMarcadorSingle) textMarcadorSingle->text = std::to_string(single_Actuales) + " / " + std::to_string(single_Totales);
-}
-
-void G029_Blancos::FinTiempo() {
-    // Single: the clock beat him (the continue is offered once).
-    if (EsSingle()) FinSingle(true);
-    else Terminar();
-}
-
-void G029_Blancos::AlContinuar() {
-    ReiniciarCuentaAtras(30);
 }
 
 }  // namespace N029_Blancos

@@ -68,8 +68,6 @@ protected:
     void PrepararJugador(int n, engine::GameObject& go) override;
     void AlEmpezar() override;
     void ActualizarJuego() override;
-    void FinTiempo() override;
-    void AlContinuar() override;
 
 private:
     engine::GameObject* Obstaculo(int k) const;
