@@ -16,13 +16,6 @@
 
 namespace Comun {
 
-namespace {
-engine::Transform* PadrePool() {
-    const PoolFlechas* pool = PoolFlechas::instance.Get();
-    return pool && pool->elementosGO ? &pool->elementosGO->transform() : nullptr;
-}
-}  // namespace
-
 void Flecha::Awake() {
     rb = GetComponent<engine::Rigidbody2D>();
     aSource = GetComponent<engine::AudioSource>();
@@ -37,7 +30,7 @@ void Flecha::Disparar(float fuerza, int numPlayer_, bool bot_, bool haciaArriba)
     if (sonidoDisparo) sonidoDisparo->Play();
     estadoFlecha = EstadoFlecha::volando;
     // It leaves whatever held it (a bow) and flies on its own.
-    transform().SetParent(PadrePool(), true);
+    transform().SetParent(PoolFlechas::Padre(), true);
     numPlayer = numPlayer_;
     bot = bot_;
     if (trail) {
@@ -93,7 +86,7 @@ void Flecha::Clavar(engine::Transform& en) {
 
 void Flecha::DesactivarFlecha() {
     CancelInvoke(&Flecha::DesactivarFlecha);
-    transform().SetParent(PadrePool(), true);
+    transform().SetParent(PoolFlechas::Padre(), true);
     if (rb) {
         rb->SetVelocity({0, 0});
         rb->SetBodyType(engine::RigidbodyType2D::Kinematic);

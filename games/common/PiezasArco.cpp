@@ -1,11 +1,25 @@
 #include "games/common/PiezasArco.h"
 
+#include <utility>
+
+#include "games/common/BarraFuerza.h"
 #include "games/common/Flecha.h"
 #include "games/common/PiezasEscena.h"
+#include "games/common/PoolFlechas.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace Comun {
+
+BarraFuerza* ConstruirBarraFuerza(engine::GameObject& raiz, engine::Vector2 donde, float alto, int orden) {
+    engine::GameObject& barra = Hijo(raiz, "BarraFuerza", donde);
+    engine::Sprite relleno = engine::Sprite::Shape(engine::ShapeKind::Rectangle, {0.8f, alto}, engine::Color::white());
+    relleno.pivot = {0, 0.5f};
+    Dibujo(barra, relleno, "Default", orden);
+    auto* fuerza = barra.AddComponent<BarraFuerza>();
+    barra.SetActive(false);
+    return fuerza;
+}
 
 void CuerpoFlecha(engine::GameObject& raiz) {
     using engine::Color;
@@ -27,6 +41,14 @@ void CuerpoFlecha(engine::GameObject& raiz) {
 void SonidosFlecha(Flecha& flecha, const char* cuerda, const char* clavar) {
     flecha.sonidoDisparo = Fuente(Hijo(flecha.gameObject(), "SonidoDisparo"), cuerda);
     flecha.sonidoClavar = Fuente(Hijo(flecha.gameObject(), "SonidoClavar"), clavar);
+}
+
+engine::GameObject* CrearPoolFlechas(engine::Scene& scene, std::function<void(engine::GameObject&)> construir) {
+    engine::GameObject* flechas = engine::GameObject::Create("Flechas");
+    auto* pool = engine::GameObject::Create("PoolFlechas")->AddComponent<PoolFlechas>();
+    pool->prefabElementoPool = scene.AddTemplate("Flecha", std::move(construir));
+    pool->elementosGO = flechas;
+    return flechas;
 }
 
 engine::ClipSynth::Samples SonidoCuerda() {

@@ -7,6 +7,8 @@
 #include "games/common/PoolLista.h"
 #include "games/common/SingletonEscena.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace Comun {
 
@@ -30,6 +32,13 @@ public:
 
     // A free element (still inactive, unless the form activates it), or null.
     engine::GameObject* ObtenerElemento() { return PoolLista::Entregar(D::kForma, listaElementos, indice); }
+
+    // What the scene's pool keeps its elements under (an element handed back or let go returns there);
+    // null without a pool or a parent.
+    static engine::Transform* Padre() {
+        const D* pool = instance.Get();
+        return pool && pool->elementosGO ? &pool->elementosGO->transform() : nullptr;
+    }
 };
 
 }  // namespace Comun

@@ -5,7 +5,6 @@
 #include "games/common/PiezasArco.h"
 #include "shell/menus/AgregarMenus.h"
 #include "games/common/PiezasEscena.h"
-#include "games/common/PoolFlechas.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/025_Arqueros/Flecha.h"
 #include "games/sports/025_Arqueros/G025_Arqueros.h"
@@ -50,12 +49,7 @@ void ConstruirArquero(GameObject& raiz) {
     punta.transform().SetLocalEulerAngles({0, 0, -90});
     Dibujo(punta, Sprite::Shape(engine::ShapeKind::Triangle, {0.2f, 0.2f}, Color::white()), "Default", 12);
     // The power bar above the head, growing to the right from its left end.
-    GameObject& barra = Hijo(raiz, "BarraFuerza", {-0.36f, 0.48f});
-    Sprite relleno = Sprite::Shape(engine::ShapeKind::Rectangle, {0.8f, 0.12f}, Color::white());
-    relleno.pivot = {0, 0.5f};
-    Dibujo(barra, relleno, "Default", 13);
-    auto* fuerza = barra.AddComponent<Comun::BarraFuerza>();
-    barra.SetActive(false);
+    Comun::BarraFuerza* fuerza = Comun::ConstruirBarraFuerza(raiz, {-0.36f, 0.48f}, 0.12f, 13);
 
     raiz.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     raiz.AddComponent<engine::BoxCollider2D>()->SetSize({0.55f, 0.7f});
@@ -114,11 +108,8 @@ void BuildG025Scene(engine::Scene& scene) {
     juego->jugadoresGO = GameObject::Create("Jugadores");
     juego->prefabJugador = scene.AddTemplate("Arquero", ConstruirArquero);
     juego->plataformasGO = ConstruirRieles();
-    juego->flechasGO = GameObject::Create("Flechas");
     juego->spriteArqueros = {Sprite::Emoji("🧝", 0.7f), Sprite::Emoji("🤠", 0.7f), Sprite::Emoji("🥷", 0.7f),
                              Sprite::Emoji("🧙", 0.7f), Sprite::Emoji("🧛", 0.7f), Sprite::Emoji("🧑‍🚀", 0.7f)};
     juego->sonidoMorir = Comun::Fuente(*controlador, "G025_Morir");
-    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<Comun::PoolFlechas>();
-    pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
-    pool->elementosGO = juego->flechasGO;
+    juego->flechasGO = Comun::CrearPoolFlechas(scene, ConstruirFlecha);
 }

@@ -27,8 +27,7 @@ void Misil::DispararMisil() {
     disparado = true;
     if (colMisil) colMisil->SetEnabled(true);
     // It leaves the plane.
-    const PoolMisiles* pool = PoolMisiles::instance.Get();
-    transform().SetParent(pool && pool->elementosGO ? &pool->elementosGO->transform() : nullptr, true);
+    transform().SetParent(PoolMisiles::Padre(), true);
     CancelInvoke(&Misil::DesactivarMisil);
     Invoke(&Misil::DesactivarMisil, 5);
 }

@@ -8,7 +8,6 @@
 #include "games/common/PiezasArco.h"
 #include "games/common/PiezasArena.h"
 #include "games/common/PiezasEscena.h"
-#include "games/common/PoolFlechas.h"
 #include "games/common/PreambuloEscena.h"
 #include "games/sports/029_Blancos/Flecha.h"
 #include "games/sports/029_Blancos/G029_Blancos.h"
@@ -51,13 +50,8 @@ void ConstruirBallesta(GameObject& raiz) {
     Dibujo(Hijo(arco, "Palas", {0.36f, 0}), Sprite::RoundedRectangle({0.09f, 0.7f}, 0.04f, Color::FromBytes(90, 60, 40)), "Default",
            13);
     // Child 1: the power bar over the crossbow, growing to the right from its left end.
-    GameObject& barra = Hijo(raiz, "BarraFuerza", {-0.4f, 0.62f});
-    Sprite relleno = Sprite::Shape(engine::ShapeKind::Rectangle, {0.8f, 0.13f}, Color::white());
-    relleno.pivot = {0, 0.5f};
-    Dibujo(barra, relleno, "Default", 14);
-    auto* fuerza = barra.AddComponent<Comun::BarraFuerza>();
+    Comun::BarraFuerza* fuerza = Comun::ConstruirBarraFuerza(raiz, {-0.4f, 0.62f}, 0.13f, 14);
     fuerza->velocidad = 1.5f;
-    barra.SetActive(false);
     // Child 2: the mount in the player's colour.
     Dibujo(Hijo(raiz, "Montura"), Sprite::Shape(engine::ShapeKind::Circle, {0.46f, 0.46f}, Color::white()), "Default", 11);
     auto* ballesta = raiz.AddComponent<PlayerBallesta>();
@@ -171,8 +165,5 @@ void BuildG029Scene(engine::Scene& scene) {
     juego->dianaGO = ConstruirDiana();
     juego->obstaculosGO = ConstruirObstaculos();
     juego->lineaGO = ConstruirLinea();
-    juego->flechasGO = GameObject::Create("Flechas");
-    auto* pool = GameObject::Create("PoolFlechas")->AddComponent<Comun::PoolFlechas>();
-    pool->prefabElementoPool = scene.AddTemplate("Flecha", ConstruirFlecha);
-    pool->elementosGO = juego->flechasGO;
+    juego->flechasGO = Comun::CrearPoolFlechas(scene, ConstruirFlecha);
 }

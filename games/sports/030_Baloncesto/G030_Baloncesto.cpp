@@ -32,9 +32,10 @@ const Comun::FichaJuego& G030_Baloncesto::Ficha() const {
 }
 
 void G030_Baloncesto::AlDespertar() {
-    if (const engine::Camera* camara = Camara()) {
-        bordeIzquierdo = camara->ScreenToWorldPoint({0, 0, 0}).x;
-        bordeDerecho = camara->ScreenToWorldPoint({float(camara->pixelWidth()), 0, 0}).x;
+    if (Camara()) {
+        const Comun::BordesVista b = Bordes();
+        bordeIzquierdo = b.izquierdo;
+        bordeDerecho = b.derecho;
     }
     bordeSuperior = 4;
     bordeInferior = -4;

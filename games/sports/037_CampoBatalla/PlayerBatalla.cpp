@@ -17,17 +17,12 @@ constexpr float kSeparacionBotones = 190;
 
 void PlayerBatalla::Start() {
     const G037_CampoBatalla* juego = G037_CampoBatalla::instance.Get();
-    if (numPlayer == 0) {
-        sentido = 1;
-        minX = 0;
-        maxX = 6;
-        if (juego) escuadronesGO = juego->escuadron0GO;
-    } else {
-        sentido = -1;
-        minX = 7;
-        maxX = 13;
-        if (juego) escuadronesGO = juego->escuadron1GO;
-    }
+    // Player 0 has the left board and faces right; the other one the right board, facing left.
+    const bool izquierda = numPlayer == 0;
+    sentido = izquierda ? 1 : -1;
+    minX = izquierda ? 0 : kLado;
+    maxX = minX + kLado - 1;
+    if (juego) escuadronesGO = izquierda ? juego->escuadron0GO : juego->escuadron1GO;
     CrearEscuadrones();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "games/sports/037_CampoBatalla/G037_CampoBatalla.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -12,7 +13,7 @@ class Escuadron;
 
 class PlayerBatalla : public engine::Component {
 public:
-    static constexpr int kLado = 7;
+    static constexpr int kLado = G037_CampoBatalla::kLadoTablero;
     static constexpr int kEscuadrones = 3;
 
     int numPlayer = 0;

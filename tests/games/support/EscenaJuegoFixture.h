@@ -4,6 +4,7 @@
 // and run until something happens. A game's fixture extends it and says where its running game is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +43,9 @@ protected:
 
     // The game running in the scene.
     virtual TJuego& Juego() = 0;
+
+    // How many times the game asked the menu for this end entry.
+    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
 
     // Opens the game in Single at a level.
     TJuego& Single(int nivel) {

@@ -17,10 +17,6 @@ namespace {
 using engine::Vector2;
 
 class G002_FlotadoresTest : public FlotadoresFixture {
-protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
 };
 
 TEST_F(G002_FlotadoresTest, PeopleOnlyStartOnTheRingFacingTheCentreInTheirColours) {

@@ -16,10 +16,6 @@ namespace N010_Rocas {
 namespace {
 
 class G010_RocasTest : public RocasFixture {
-protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
 };
 
 TEST_F(G010_RocasTest, SpeedsFollowTheModeAndTheSingleLevel) {

@@ -18,10 +18,6 @@ namespace N013_Paquetes {
 namespace {
 
 class G013_PaquetesTest : public PaquetesFixture {
-protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
 };
 
 TEST_F(G013_PaquetesTest, ASingleLevelSetsTheParcelsTheClockAndTheTraffic) {

@@ -20,9 +20,6 @@ namespace {
 
 class G017_LaberintoTest : public LaberintoFixture {
 protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
     DiaNoche& Pickup() { return *engine::GameObject::Find("DiaNoche")->GetComponent<DiaNoche>(); }
     // Sends player n onto a point (the goal, the pickup) at rest.
     void Llevar(int n, engine::Vector2 p) {

@@ -17,10 +17,6 @@ namespace N019_Esquivar {
 namespace {
 
 class G019_EsquivarTest : public EsquivarFixture {
-protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
 };
 
 TEST_F(G019_EsquivarTest, SingleLevelsSetTheClockAndTheHitsToSpare) {

@@ -18,10 +18,6 @@ namespace {
 using engine::Vector2;
 
 class G021_ComeComeTest : public ComeComeFixture {
-protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
 };
 
 TEST_F(G021_ComeComeTest, SingleLevelsSetTheClockTheFruitsAndTheBotsSpeeds) {

@@ -21,9 +21,6 @@ using engine::Vector2;
 
 class G034_SerpientesTest : public SerpientesFixture {
 protected:
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
     // Device with these people and bots, every snake laid out in its own lane, still, clear of food.
     G034_Serpientes& Quietas(int personas, int bots) {
         ArrancarDevice(personas).numeroBots = bots;

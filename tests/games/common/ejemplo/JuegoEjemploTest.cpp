@@ -17,9 +17,6 @@ class JuegoEjemploTest : public testing_support::EscenaJuegoFixture<JuegoEjemplo
 protected:
     JuegoEjemploTest() : EscenaJuegoFixture("JuegoEjemplo", BuildEjemploScene) {}
     JuegoEjemplo& Juego() override { return *JuegoEjemplo::instance; }
-    int Veces(const std::string& entrada) const {
-        return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada));
-    }
     // Taps seat n's button `veces` times, a few frames each.
     void Tocar(int n, int veces) {
         for (int k = 0; k < veces; ++k) {

@@ -20,11 +20,6 @@ using engine::Vector2;
 
 class G000_DisparosTest : public DisparosFixture {
 protected:
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
     // A bullet made by hand at a point, flying along a direction.
     Bala& BalaEn(Vector2 donde, Vector2 direccion) {
         engine::GameObject* go = engine::Instantiate(*Nave(0).bala, {donde.x, donde.y, 0}, engine::Quat::identity());

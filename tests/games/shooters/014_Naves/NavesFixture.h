@@ -67,11 +67,6 @@ protected:
     }
     static std::vector<Enemigo*> Enemigos() { return engine::Engine::FindObjectsOfType<Enemigo>(); }
     static std::vector<Bala*> Balas() { return engine::Engine::FindObjectsOfType<Bala>(); }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
 };
 
 }  // namespace N014_Naves

@@ -67,11 +67,6 @@ protected:
         d->InicializarDisparo(dueno, !Juego().EsHumano(dueno), desde, dir);
         return *d;
     }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
 };
 
 }  // namespace N023_DisparoNaves

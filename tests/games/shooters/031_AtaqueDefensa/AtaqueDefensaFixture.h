@@ -104,11 +104,6 @@ protected:
         }
         return nullptr;
     }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
 };
 
 }  // namespace G031_AtaqueDefensa

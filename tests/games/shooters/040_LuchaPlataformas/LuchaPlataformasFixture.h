@@ -58,11 +58,6 @@ protected:
     }
     // Frames of exactly one physics step each.
     void Pasos(int pasos) { StepFrames(pasos, engine::Time::fixedDeltaTime()); }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
 };
 
 }  // namespace N040_LuchaPlataformas

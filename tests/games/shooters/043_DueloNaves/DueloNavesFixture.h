@@ -63,11 +63,6 @@ protected:
     void Destruir(int n) {
         for (int k = 0; k < 10; ++k) Nave(n).RecibirDisparo();
     }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
 };
 
 }  // namespace N043_DueloNaves

@@ -21,7 +21,6 @@ class G001_CarreraTest : public testing_support::EscenaJuegoFixture<G001_Carrera
 protected:
     G001_CarreraTest() : EscenaJuegoFixture("G001_Carrera", BuildG001Scene) {}
     G001_Carrera& Juego() override { return *G001_Carrera::instance; }
-    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
     G001_Carrera& Carrera(int humanos) {
         ArrancarDevice(humanos).numeroBots = 3;
         return Abrir();

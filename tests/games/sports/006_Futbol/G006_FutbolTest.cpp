@@ -16,8 +16,6 @@ namespace N006_Futbol {
 namespace {
 
 class G006_FutbolTest : public FutbolFixture {
-protected:
-    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
 };
 
 TEST_F(G006_FutbolTest, EachPlayersGoalIsTheSlotOfHisSeatAndUnusedGoalsAreClosed) {

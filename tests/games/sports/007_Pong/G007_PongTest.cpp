@@ -14,8 +14,6 @@ namespace N007_Pong {
 namespace {
 
 class G007_PongTest : public PongFixture {
-protected:
-    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
 };
 
 TEST_F(G007_PongTest, GoalsStandEvenlyOnTheRingWithTheirPaddlesFacingTheCentre) {

@@ -23,7 +23,6 @@ class G008_CogerTest : public testing_support::EscenaJuegoFixture<G008_Coger> {
 protected:
     G008_CogerTest() : EscenaJuegoFixture("G008_Coger", BuildG008Scene) {}
     G008_Coger& Juego() override { return *G008_Coger::instance; }
-    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
     G008_Coger& Partida(int humanos, int monedas = 12) {
         VariablesGlobales& globales = ArrancarDevice(humanos);
         globales.numeroBots = 3;

@@ -15,7 +15,6 @@ namespace {
 
 class G009_CircuitoTest : public CircuitoFixture {
 protected:
-    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
     void Pasar(int coche, const std::vector<int>& puntos) {
         for (int p : puntos) Juego().PasoPuntoControl(coche, p);
     }

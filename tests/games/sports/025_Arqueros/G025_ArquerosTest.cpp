@@ -17,11 +17,6 @@ using engine::Vector2;
 
 class G025_ArquerosTest : public ArquerosFixture {
 protected:
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
     // The stick reaches the game on the frame after the push.
     void Empujar(int n, Vector2 d, int frames = 1) {
         Stick(n, d);

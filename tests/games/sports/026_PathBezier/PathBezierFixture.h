@@ -38,11 +38,6 @@ protected:
             if (m->disparado) volando.push_back(m);
         return volando;
     }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
     // A missile of a player fired by hand from a point along a direction.
     Misil& Tiro(int dueno, engine::Vector2 desde, engine::Vector2 dir) {
         engine::GameObject* go = PoolMisiles::instance->ObtenerElemento();

@@ -38,11 +38,6 @@ protected:
             if (f->volando()) volando.push_back(f);
         return volando;
     }
-    int Veces(const std::string& entrada) const {
-        int veces = 0;
-        for (const auto& llamada : menu.llamadas) veces += llamada == entrada;
-        return veces;
-    }
     // An arrow of a shooter launched by hand from a point along a direction at a speed.
     Flecha& Tiro(int dueno, engine::Vector2 desde, engine::Vector2 dir, float fuerza) {
         return testing_support::FlechaAMano<Flecha>(dueno, false, desde, dir, fuerza);

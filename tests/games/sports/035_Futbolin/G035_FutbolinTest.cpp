@@ -19,7 +19,6 @@ namespace {
 
 class G035_FutbolinTest : public FutbolinFixture {
 protected:
-    int Veces(const std::string& entrada) const { return int(std::count(menu.llamadas.begin(), menu.llamadas.end(), entrada)); }
     bool Fin() { return Juego().terminado(); }
 };
 
