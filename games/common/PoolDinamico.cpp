@@ -1,12 +1,20 @@
 #include "games/common/PoolDinamico.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace Comun {
+
+PoolDinamico* PoolDinamico::Crear(const std::string& nombre, engine::TemplateRef plantilla, int tamano) {
+    auto* pool = engine::GameObject::Create(nombre)->AddComponent<PoolDinamico>();
+    pool->prefabElementoPool = std::move(plantilla);
+    pool->sizePool = tamano;
+    return pool;
+}
 
 void PoolDinamico::Start() {
     for (int k = 0; k < sizePool; ++k) CrearElementoPool();

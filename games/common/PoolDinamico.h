@@ -2,6 +2,8 @@
 // A pool of inactive children of one object: filled with copies of a template when the scene starts,
 // it hands out an inactive child and grows by one when every child is in use. A child is in use
 // exactly while its own active flag is set; users give it back by deactivating it.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -16,6 +18,9 @@ public:
     int sizePool = 0;
     // Child index at which the next search begins.
     int indice = 0;
+
+    // A new object of that name holding a pool of tamano copies of plantilla, made when the scene starts.
+    static PoolDinamico* Crear(const std::string& nombre, engine::TemplateRef plantilla, int tamano);
 
     void Start() override;
 

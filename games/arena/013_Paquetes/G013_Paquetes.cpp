@@ -45,7 +45,8 @@ const Comun::FichaJuego& G013_Paquetes::Ficha() const {
                                 return g.tipoJugar == TipoJugar::single ? 160.f + 20.f * float(g.nivelSingle)
                                                                         : float(g.G013_TiempoJuego);
                             },
-                        .ocultaEnSingle = 1},
+                        .ocultaEnSingle = 1,
+                        .segundosContinuar = kTiempoContinuar},
     };
     return ficha;
 }
@@ -206,12 +207,6 @@ void G013_Paquetes::FinTiempo() {
     }
     // Single: time up before the total is delivered loses the level.
     FinSingle(true);
-}
-
-void G013_Paquetes::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = kTiempoContinuar;
-    MostrarCuentaAtras();
 }
 
 }  // namespace N013_Paquetes

@@ -70,7 +70,6 @@ protected:
     void AlEmpezar() override;
     void ActualizarJuego() override;
     void FinTiempo() override;
-    void AlContinuar() override;
 
 private:
     void CrearRecogidas();

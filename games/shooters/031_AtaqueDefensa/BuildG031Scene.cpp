@@ -181,13 +181,6 @@ GameObject& ConstruirContador(const char* nombre, engine::Vector2 donde, bool gi
     texto = numero;
     return *contador;
 }
-
-Comun::PoolDinamico* Pool(const char* nombre, engine::TemplateRef plantilla, int tamano) {
-    auto* pool = GameObject::Create(nombre)->AddComponent<Comun::PoolDinamico>();
-    pool->prefabElementoPool = std::move(plantilla);
-    pool->sizePool = tamano;
-    return pool;
-}
 }  // namespace
 
 }  // namespace G031_AtaqueDefensa
@@ -217,8 +210,8 @@ void BuildG031Scene(engine::Scene& scene) {
     juego->barraSelectoresAzulGO = GameObject::Create("BarraSelectoresAzul");
     juego->barraPrimaRojaGO = &ConstruirContador("BarraPrimaRoja", {-1.6f, -1.5f}, false, juego->textPrimasRojas);
     juego->barraPrimaAzulGO = &ConstruirContador("BarraPrimaAzul", {12.6f, 6.5f}, true, juego->textPrimasAzules);
-    juego->poolBalas = Pool("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), kBalasEnPool);
-    juego->poolPrimas = Pool("PoolPrimas", scene.AddTemplate("Prima", ConstruirPrima), kPrimasEnPool);
+    juego->poolBalas = Comun::PoolDinamico::Crear("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), kBalasEnPool);
+    juego->poolPrimas = Comun::PoolDinamico::Crear("PoolPrimas", scene.AddTemplate("Prima", ConstruirPrima), kPrimasEnPool);
 
     // Placed defenders by kind (the shovel's index 7 is never placed).
     juego->spriteDefensores = {Emoji("💰", 0.74f), Canon(0.7f), CanonDoble(0.7f), Emoji("🧱", 0.78f), Emoji("🪨", 0.8f),

@@ -200,9 +200,7 @@ void BuildG040Scene(engine::Scene& scene) {
         .fondo = kFondo,
     });
     ConstruirArena();
-    auto* pool = GameObject::Create("PoolBalas")->AddComponent<Comun::PoolDinamico>();
-    pool->prefabElementoPool = scene.AddTemplate("Bala", ConstruirBala);
-    pool->sizePool = 20;
+    auto* pool = Comun::PoolDinamico::Crear("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), 20);
     auto* juego = GameObject::Create("G040_LuchaPlataformas")->AddComponent<G040_LuchaPlataformas>();
     juego->controlJoystick = base.joysticks;
     juego->poolBalas = pool;

@@ -158,9 +158,7 @@ void BuildG043Scene(engine::Scene& scene) {
     if (base.menu) shell::ColocarBotonPausa(*base.menu, {0.3f, 1});
     ConstruirFondo(2 * kTamanoVista * 16.f / 9.f);
 
-    auto* pool = GameObject::Create("PoolBalas")->AddComponent<Comun::PoolDinamico>();
-    pool->prefabElementoPool = scene.AddTemplate("Bala", ConstruirBala);
-    pool->sizePool = kTamanoPoolBalas;
+    auto* pool = Comun::PoolDinamico::Crear("PoolBalas", scene.AddTemplate("Bala", ConstruirBala), kTamanoPoolBalas);
 
     auto* juego = GameObject::Create("G043_DueloNaves")->AddComponent<G043_DueloNaves>();
     juego->controlJoystick = base.joysticks;

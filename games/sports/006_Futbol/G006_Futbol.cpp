@@ -39,7 +39,8 @@ const Comun::FichaJuego& G006_Futbol::Ficha() const {
                                 [](const VariablesGlobales& g) {
                                     return g.tipoJugar == TipoJugar::single ? kTiempoSingle : float(g.G006_TiempoJuego);
                                 },
-                            .ocultaEnSingle = 1},
+                            .ocultaEnSingle = 1,
+                            .segundosContinuar = kTiempoContinuar},
         };
     }
     return *ficha_;
@@ -240,12 +241,6 @@ void G006_Futbol::FinTiempo() {
     for (int n = 1; n < Total(); ++n)
         if (Goles(n) <= Goles(0)) gana = false;
     FinSingle(!gana);
-}
-
-void G006_Futbol::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = kTiempoContinuar;
-    MostrarCuentaAtras();
 }
 
 }  // namespace N006_Futbol

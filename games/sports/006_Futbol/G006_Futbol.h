@@ -71,7 +71,6 @@ protected:
     void AlEmpezar() override;
     void ActualizarJuego() override;
     void FinTiempo() override;
-    void AlContinuar() override;
 
 private:
     void ConfigurarTransformaciones(int numPorterias);

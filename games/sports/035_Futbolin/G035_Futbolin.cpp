@@ -41,7 +41,8 @@ const Comun::FichaJuego& G035_Futbolin::Ficha() const {
                             [](const VariablesGlobales& g) {
                                 return g.tipoJugar == TipoJugar::single ? kTiempoSingle : float(g.G035_TiempoJuego);
                             },
-                        .ocultaEnSingle = 1},
+                        .ocultaEnSingle = 1,
+                        .segundosContinuar = kTiempoContinuar},
     };
     return ficha;
 }
@@ -172,12 +173,6 @@ void G035_Futbolin::FinTiempo() {
     // both teams (one player alone) ends with the visitor's.
     for (int k = 0; k < kMandos; ++k) FijarPuntos(asignacionMandos[size_t(k)], float(k < 4 ? golesLocal : golesVisitante));
     Terminar();
-}
-
-void G035_Futbolin::AlContinuar() {
-    tiempoTranscurrido = 0;
-    tiempoLimite = kTiempoContinuar;
-    MostrarCuentaAtras();
 }
 
 }  // namespace N035_Futbolin

@@ -77,7 +77,6 @@ protected:
     void PrepararJugador(int n, engine::GameObject& go) override;
     void AlEmpezar() override;
     void FinTiempo() override;
-    void AlContinuar() override;
 
 private:
     void CrearMandos();
